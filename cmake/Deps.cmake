@@ -1,0 +1,15 @@
+# Third-party packages, all from Debian.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+find_package(box2d REQUIRED)
+
+if(NUV_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(NUV_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
