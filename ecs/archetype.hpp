@@ -1,0 +1,48 @@
+#pragma once
+// The rows of every entity that has one exact pair of component and tag sets:
+// one list of handles and one column per component, row r of each column
+// belonging to the entity in row r of `entities`.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ecs/bit_set.hpp"
+#include "ecs/block_array.hpp"
+#include "ecs/component_id_manager.hpp"
+#include "ecs/component_pool.hpp"
+#include "ecs/entity.hpp"
+
+namespace Nuvak::Ecs {
+
+class Archetype {
+public:
+  Archetype(const BitSet& componentBitSet, const BitSet& tagBitSet, PendingResets* pendingResets = nullptr);
+
+  /// The column of a component id; none when the archetype lacks it.
+  IComponentPool* GetComponentPool(int componentId) {
+    for (std::size_t i = 0; i < componentIds.size(); ++i)
+      if (componentIds[i] == componentId) return componentPools[i].get();
+    return nullptr;
+  }
+  template <class T>
+  ComponentPool<T>* GetComponentPool() {
+    return static_cast<ComponentPool<T>*>(GetComponentPool(ComponentIdManager::GetComponentId<T>()));
+  }
+
+  /// True while a walk holds the archetype: structural changes of its entities wait.
+  bool IsLocked() const { return locked > 0; }
+
+  /// "Comp(" names ") - Tag(" names ")".
+  std::string ToString() const;
+
+  const BitSet componentBitSet;
+  const BitSet tagBitSet;
+  /// The number of walks holding the archetype (walks may nest).
+  int locked = 0;
+  BlockArray<Entity> entities;
+  std::vector<std::unique_ptr<IComponentPool>> componentPools;
+  std::vector<int> componentIds;
+};
+
+}  // namespace Nuvak::Ecs

@@ -1,0 +1,75 @@
+#include "ecs/bit_set.hpp"
+
+#include <string>
+
+#include "ecs/ecs_exception.hpp"
+
+namespace Nuvak::Ecs {
+
+BitSet::BitSet(int numberOfSets) : numberOfSets_(numberOfSets < 0 ? 0 : numberOfSets) {
+  if (numberOfSets_ > InlineWords) heap_.assign(static_cast<std::size_t>(numberOfSets_), 0);
+}
+
+int BitSet::CheckedWord(int i, const char* operation) const {
+  if (i < 0 || i >= numberOfSets_ * SetBitLenght)
+    throw EcsException(std::string("BitSet.") + operation + ": bit " + std::to_string(i) + " is outside the " +
+                       std::to_string(numberOfSets_ * SetBitLenght) + " bits of the set");
+  return i / SetBitLenght;
+}
+
+bool BitSet::IsBitSet(int i) const {
+  const int w = CheckedWord(i, "IsBitSet");
+  return (static_cast<std::uint32_t>(Words()[w]) >> (i % SetBitLenght)) & 1u;
+}
+
+void BitSet::SetBit(int i) {
+  const int w = CheckedWord(i, "SetBit");
+  Words()[w] = static_cast<std::int32_t>(static_cast<std::uint32_t>(Words()[w]) | (1u << (i % SetBitLenght)));
+}
+
+void BitSet::ClearBit(int i) {
+  const int w = CheckedWord(i, "ClearBit");
+  Words()[w] = static_cast<std::int32_t>(static_cast<std::uint32_t>(Words()[w]) & ~(1u << (i % SetBitLenght)));
+}
+
+void BitSet::ClearAll() {
+  std::int32_t* words = Words();
+  for (int w = 0; w < numberOfSets_; ++w) words[w] = 0;
+}
+
+bool BitSet::IsSame(const BitSet& other) const {
+  const std::int32_t* words = Words();
+  for (int w = 0; w < numberOfSets_; ++w)
+    if (words[w] != other.Word(w)) return false;
+  return true;
+}
+
+bool BitSet::IsSubsetOf(const BitSet& other) const {
+  const std::int32_t* words = Words();
+  for (int w = 0; w < numberOfSets_; ++w)
+    if ((words[w] & ~other.Word(w)) != 0) return false;
+  return true;
+}
+
+bool BitSet::AnyMatchingBits(const BitSet& other) const {
+  const std::int32_t* words = Words();
+  for (int w = 0; w < numberOfSets_; ++w)
+    if ((words[w] & other.Word(w)) != 0) return true;
+  return false;
+}
+
+int BitSet::NumberOfSetBits() const {
+  int n = 0;
+  const std::int32_t* words = Words();
+  for (int w = 0; w < numberOfSets_; ++w) n += std::popcount(static_cast<std::uint32_t>(words[w]));
+  return n;
+}
+
+std::int32_t BitSet::Hash(const BitSet& set) {
+  std::int32_t h = 0;
+  const std::int32_t* words = set.Words();
+  for (int w = 0; w < set.numberOfSets_; ++w) h |= words[w];
+  return h;
+}
+
+}  // namespace Nuvak::Ecs

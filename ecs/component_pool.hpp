@@ -1,0 +1,116 @@
+#pragma once
+// The column of component type T in one archetype. Rows sit in a BlockArray,
+// so a reference to a row stays valid while rows are appended.
+
+#include <any>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "ecs/block_array.hpp"
+#include "ecs/ecs_exception.hpp"
+#include "ecs/i_component_pool.hpp"
+#include "ecs/pending_resets.hpp"
+#include "ecs/type_name.hpp"
+
+namespace Nuvak::Ecs {
+
+template <class T>
+class ComponentPool final : public IComponentPool {
+public:
+  /// Runs on a removed value and releases what it owns.
+  using CustomReset = std::function<void(T&)>;
+  /// Stores a new value in place of a plain copy; it does the assignment itself.
+  using CustomAssign = std::function<void(T& destination, const T& value)>;
+
+  explicit ComponentPool(PendingResets* pendingResets = nullptr) : pendingResets_(pendingResets) {}
+
+  int NumberOfComponents() const override { return components.Count(); }
+  T& operator[](int i) { return components[i]; }
+  BlockArray<T>& Rows() { return components; }
+
+  void AddComponent() override { components.Add() = T{}; }
+
+  std::any Get(int idx) const override { return std::any(components[idx]); }
+
+  void Set(int idx, const std::any& value) override { components[idx] = Cast(value, "Set"); }
+
+  void SetNewComponent(int idx, const std::any& value) override { SetNew(idx, Cast(value, "SetNewComponent")); }
+  void SetNew(int idx, const T& value) {
+    if (customAssign) customAssign(components[idx], value);
+    else components[idx] = value;
+  }
+
+  void SetCustomReset(const std::any& hook) override { customReset = CastHook<CustomReset>(hook, "SetCustomReset"); }
+  void SetCustomAssign(const std::any& hook) override {
+    customAssign = CastHook<CustomAssign>(hook, "SetCustomAssign");
+  }
+
+  void SwapAndRemove(int idx) override {
+    if (customReset) {
+      pending_.push_back(std::move(components[idx]));
+      if (pending_.size() == 1) {
+        if (pendingResets_) pendingResets_->Add(this);
+        else RunPendingResets();
+      }
+    }
+    SwapAndRemoveComponentMoved(idx);
+  }
+
+  void SwapAndRemoveComponentMoved(int idx) override {
+    const int last = components.Count() - 1;
+    if (idx != last) components[idx] = std::move(components[last]);
+    components[last] = T{};
+    components.RemoveLast();
+  }
+
+  void RemoveAll() override {
+    for (int i = 0; i < components.Count(); ++i) {
+      if (customReset) pending_.push_back(std::move(components[i]));
+      components[i] = T{};
+    }
+    while (components.Count() > 0) components.RemoveLast();
+    RunPendingResets();
+  }
+
+  void CopyTo(int srcIdx, IComponentPool& destination, int dstIdx) const override {
+    static_cast<ComponentPool&>(destination).components[dstIdx] = components[srcIdx];
+  }
+
+  void RunPendingResets() override {
+    std::vector<T> removed;
+    removed.swap(pending_);
+    for (T& value : removed) customReset(value);
+    if (pending_.empty()) {
+      removed.clear();
+      pending_.swap(removed);  // keep the storage
+    }
+  }
+
+  BlockArray<T> components;
+  CustomReset customReset;
+  CustomAssign customAssign;
+
+private:
+  static const T& Cast(const std::any& value, const char* operation) {
+    const T* typed = std::any_cast<T>(&value);
+    if (typed == nullptr)
+      throw EcsException(std::string("ComponentPool<") + SimpleTypeName<T>() + ">." + operation +
+                         ": the value is not a " + SimpleTypeName<T>());
+    return *typed;
+  }
+  template <class Hook>
+  static Hook CastHook(const std::any& hook, const char* operation) {
+    if (!hook.has_value()) return {};
+    const Hook* typed = std::any_cast<Hook>(&hook);
+    if (typed == nullptr)
+      throw EcsException(std::string("ComponentPool<") + SimpleTypeName<T>() + ">." + operation +
+                         ": the hook does not take a " + SimpleTypeName<T>());
+    return *typed;
+  }
+
+  PendingResets* pendingResets_;
+  std::vector<T> pending_;
+};
+
+}  // namespace Nuvak::Ecs

@@ -1,0 +1,36 @@
+#pragma once
+// The type-erased interface of one component column of an archetype.
+
+#include <any>
+
+namespace Nuvak::Ecs {
+
+class IComponentPool {
+public:
+  virtual ~IComponentPool() = default;
+
+  /// Removes row idx (last row moved into it) without the reset hook: the value was just copied elsewhere.
+  virtual void SwapAndRemoveComponentMoved(int idx) = 0;
+  /// Removes row idx (last row moved into it); the reset hook sees the removed value.
+  virtual void SwapAndRemove(int idx) = 0;
+  /// Appends one row holding the default value.
+  virtual void AddComponent() = 0;
+  /// A type-erased copy of row idx.
+  virtual std::any Get(int idx) const = 0;
+  /// Overwrites row idx with a plain copy of the value (which must hold this column's type).
+  virtual void Set(int idx, const std::any& value) = 0;
+  /// Stores a new value into row idx through the assign hook when one is set, else a plain copy.
+  virtual void SetNewComponent(int idx, const std::any& value) = 0;
+  /// Hooks must hold this column's hook type; an empty value clears the hook.
+  virtual void SetCustomReset(const std::any& hook) = 0;
+  virtual void SetCustomAssign(const std::any& hook) = 0;
+  virtual void RemoveAll() = 0;
+
+  /// Plain copy of row srcIdx into row dstIdx of a column of the same type (an archetype move).
+  virtual void CopyTo(int srcIdx, IComponentPool& destination, int dstIdx) const = 0;
+  /// Runs the reset hook on the values removed since the last call (see ComponentPool).
+  virtual void RunPendingResets() = 0;
+  virtual int NumberOfComponents() const = 0;
+};
+
+}  // namespace Nuvak::Ecs

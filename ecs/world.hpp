@@ -1,0 +1,309 @@
+#pragma once
+// The entity store of one level: entity records, archetypes with one column
+// per component, the registered queries and filters, and the queues of
+// structural changes deferred while a walk holds an archetype.
+//
+// Every operation on an entity checks its handle: an id outside the table or
+// a generation that no longer matches the slot (a stale handle) raises
+// EcsException, except DestroyEntity (no effect) and IsEntityAlive (false).
+
+#include <any>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "ecs/archetype_map.hpp"
+#include "ecs/component_id_manager.hpp"
+#include "ecs/component_operation.hpp"
+#include "ecs/destroy_operation.hpp"
+#include "ecs/dynamic_array.hpp"
+#include "ecs/ecs_exception.hpp"
+#include "ecs/entity.hpp"
+#include "ecs/entity_data_list.hpp"
+#include "ecs/query.hpp"
+#include "ecs/tag_id_manager.hpp"
+#include "ecs/tag_operation.hpp"
+
+namespace Nuvak::Ecs {
+
+class FilterBase;
+
+class World {
+public:
+  World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Entity NewEntity();
+
+  /// Adds T with the value, or overwrites a present T in place (no assign hook).
+  template <ComponentType T>
+  void AddComponent(EntityId id, T value);
+  template <ComponentType T>
+  void RemoveComponent(EntityId id);
+  /// The entity's T, read and written in place; it stays at this address until the row is removed.
+  template <ComponentType T>
+  T& GetComponent(EntityId id);
+  template <ComponentType T>
+  bool HasComponent(EntityId id);
+  template <TagType T>
+  void AddTag(EntityId id);
+  template <TagType T>
+  void RemoveTag(EntityId id);
+  template <TagType T>
+  bool HasTag(EntityId id);
+  /// Parks a copy of T, then removes T.
+  template <ComponentType T>
+  void DisableComponent(EntityId id);
+  /// Takes the parked T back and adds it.
+  template <ComponentType T>
+  void EnableComponent(EntityId id);
+  template <ComponentType T>
+  bool HasDisabledComponent(EntityId id);
+
+  /// Adds or overwrites every value (each a registered component type), in one move.
+  void AddComponents(EntityId id, const std::vector<std::any>& values);
+  void RemoveComponents(EntityId id, const std::vector<std::type_index>& types);
+  void AddTags(EntityId id, const std::vector<std::type_index>& types);
+  void RemoveTags(EntityId id, const std::vector<std::type_index>& types);
+  /// values and componentIds are parallel.
+  void AddComponentsAndTags(EntityId id, const std::vector<std::any>& values, const std::vector<int>& componentIds,
+                            const std::vector<int>& tagIds);
+  void AddComponentsAndTags(EntityId id, const std::vector<std::any>& values,
+                            const std::vector<std::type_index>& tagTypes);
+
+  void DestroyEntity(EntityId id);
+  bool IsEntityAlive(EntityId id) const;
+
+  void ChangeArchetype(EntityId id, Archetype* newArchetype);
+  void UpdateQueries(Archetype* archetype);
+
+  /// Hooks reach only archetypes created after the call.
+  template <ComponentType T>
+  void SetCustomReset(typename ComponentPool<T>::CustomReset hook) {
+    archetypeMap.customResetMap.Set(ComponentIdManager::GetComponentId<T>()) = std::any(std::move(hook));
+  }
+  template <ComponentType T>
+  void SetCustomAssign(typename ComponentPool<T>::CustomAssign hook) {
+    archetypeMap.customAssignMap.Set(ComponentIdManager::GetComponentId<T>()) = std::any(std::move(hook));
+  }
+
+  void LockComponentOperation() { ++componentOperationLockCounter; }
+  /// Releases one lock; the last one applies the queued changes.
+  void UnlockComponentOperation();
+
+  /// Logs "Leaked Entity" once per live entity without an archetype, or without components and tags.
+  void CheckLeakedEntities() const;
+  int GetNumberOfEntities() const;
+
+  EntityDataList entityDataList{64, 32};
+  ArchetypeMap archetypeMap;
+  std::vector<std::shared_ptr<Query>> queries;
+  std::vector<FilterBase*> filters;
+  DynamicArray<ComponentOperation> delayedComponentOperations{32};
+  DynamicArray<TagOperation> delayedTagOperations{32};
+  DynamicArray<DestroyOperation> destroyedEntities{32};
+  DynamicArray<EntityId> changedEntities{32};
+  int componentOperationLockCounter = 0;
+
+private:
+  /// The record of a live handle; raises EcsException naming the operation and type otherwise.
+  EntityData& Live(EntityId id, const char* operation, const std::string& (*typeName)());
+  [[noreturn]] void ThrowBadHandle(EntityId id, const char* operation, const std::string& typeName) const;
+  template <class T>
+  static const std::string& NameOf() {
+    static const std::string name = SimpleTypeName<T>();
+    return name;
+  }
+  static const std::string& NoName() {
+    static const std::string name;
+    return name;
+  }
+  static bool IsLocked(const EntityData& data) { return data.archetype != nullptr && data.archetype->IsLocked(); }
+  /// Moves the entity to the archetype of its record's current sets.
+  Archetype* Reseat(EntityId id);
+  void RemoveRow(EntityData& data);
+  void StoreValues(EntityId id, const std::vector<std::any>& values, const std::vector<int>& componentIds);
+  void ApplyQueues();
+
+  DynamicArray<ComponentOperation> applyingComponentOperations{32};
+  DynamicArray<TagOperation> applyingTagOperations{32};
+  DynamicArray<DestroyOperation> applyingDestroyedEntities{32};
+  bool applying_ = false;
+};
+
+// ---- World templates
+
+inline EntityData& World::Live(EntityId id, const char* operation, const std::string& (*typeName)()) {
+  if (id.idx < 0 || id.idx >= entityDataList.Count()) ThrowBadHandle(id, operation, typeName());
+  EntityData& data = entityDataList[id.idx];
+  if (data.generationId != id.generationId) ThrowBadHandle(id, operation, typeName());
+  return data;
+}
+
+template <ComponentType T>
+void World::AddComponent(EntityId id, T value) {
+  EntityData& data = Live(id, "AddComponent", &NameOf<T>);
+  const int componentId = ComponentIdManager::GetComponentId<T>();
+  if (IsLocked(data)) {
+    ComponentOperation& operation = delayedComponentOperations.Add();
+    operation.entityId = id;
+    operation.componentValue = std::any(std::move(value));
+    operation.componentId = componentId;
+    return;
+  }
+  if (data.componentBitSet.IsBitSet(componentId)) {
+    (*data.archetype->GetComponentPool<T>())[data.archetypeIdx] = std::move(value);
+    return;
+  }
+  data.componentBitSet.SetBit(componentId);
+  bool created = false;
+  Archetype* archetype = archetypeMap.GetArchetype(data.componentBitSet, data.tagBitSet, created);
+  ChangeArchetype(id, archetype);
+  archetype->GetComponentPool<T>()->SetNew(data.archetypeIdx, value);
+  if (created) UpdateQueries(archetype);
+  archetypeMap.pendingResets.Run();
+}
+
+template <ComponentType T>
+void World::RemoveComponent(EntityId id) {
+  EntityData& data = Live(id, "RemoveComponent", &NameOf<T>);
+  const int componentId = ComponentIdManager::GetComponentId<T>();
+  if (IsLocked(data)) {
+    ComponentOperation& operation = delayedComponentOperations.Add();
+    operation.entityId = id;
+    operation.componentValue.reset();
+    operation.componentId = componentId;
+    return;
+  }
+  if (!data.componentBitSet.IsBitSet(componentId)) return;
+  data.componentBitSet.ClearBit(componentId);
+  Reseat(id);
+  archetypeMap.pendingResets.Run();
+}
+
+template <ComponentType T>
+T& World::GetComponent(EntityId id) {
+  EntityData& data = Live(id, "GetComponent", &NameOf<T>);
+  ComponentPool<T>* pool = data.archetype != nullptr ? data.archetype->GetComponentPool<T>() : nullptr;
+  if (pool == nullptr)
+    throw EcsException("World.GetComponent<" + NameOf<T>() + ">: entity " + std::to_string(id.idx) + "," +
+                       std::to_string(id.generationId) + " has no " + NameOf<T>());
+  return (*pool)[data.archetypeIdx];
+}
+
+template <ComponentType T>
+bool World::HasComponent(EntityId id) {
+  return Live(id, "HasComponent", &NameOf<T>).componentBitSet.IsBitSet(ComponentIdManager::GetComponentId<T>());
+}
+
+template <TagType T>
+void World::AddTag(EntityId id) {
+  EntityData& data = Live(id, "AddTag", &NameOf<T>);
+  const int tagId = TagIdManager::GetTagId<T>();
+  if (IsLocked(data)) {
+    delayedTagOperations.Add() = TagOperation{id, tagId};
+    return;
+  }
+  if (data.tagBitSet.IsBitSet(tagId)) return;
+  data.tagBitSet.SetBit(tagId);
+  Reseat(id);
+}
+
+template <TagType T>
+void World::RemoveTag(EntityId id) {
+  EntityData& data = Live(id, "RemoveTag", &NameOf<T>);
+  const int tagId = TagIdManager::GetTagId<T>();
+  if (IsLocked(data)) {
+    delayedTagOperations.Add() = TagOperation{id, ~tagId};
+    return;
+  }
+  if (!data.tagBitSet.IsBitSet(tagId)) return;
+  data.tagBitSet.ClearBit(tagId);
+  Reseat(id);
+}
+
+template <TagType T>
+bool World::HasTag(EntityId id) {
+  return Live(id, "HasTag", &NameOf<T>).tagBitSet.IsBitSet(TagIdManager::GetTagId<T>());
+}
+
+template <ComponentType T>
+void World::DisableComponent(EntityId id) {
+  Live(id, "DisableComponent", &NameOf<T>);
+  T copy = GetComponent<T>(id);
+  entityDataList[id.idx].disabledComponents.push_back({ComponentIdManager::GetComponentId<T>(), std::any(std::move(copy))});
+  RemoveComponent<T>(id);
+}
+
+template <ComponentType T>
+void World::EnableComponent(EntityId id) {
+  EntityData& data = Live(id, "EnableComponent", &NameOf<T>);
+  const int componentId = ComponentIdManager::GetComponentId<T>();
+  auto& parked = data.disabledComponents;
+  for (std::size_t i = 0; i < parked.size(); ++i) {
+    if (parked[i].componentId != componentId) continue;
+    T value = std::any_cast<T>(std::move(parked[i].componentData));
+    parked[i] = std::move(parked.back());
+    parked.pop_back();
+    AddComponent<T>(id, std::move(value));
+    return;
+  }
+  throw EcsException("World.EnableComponent<" + NameOf<T>() + ">: entity " + std::to_string(id.idx) + "," +
+                     std::to_string(id.generationId) + " has no disabled " + NameOf<T>());
+}
+
+template <ComponentType T>
+bool World::HasDisabledComponent(EntityId id) {
+  const int componentId = ComponentIdManager::GetComponentId<T>();
+  for (const DisabledComponent& parked : Live(id, "HasDisabledComponent", &NameOf<T>).disabledComponents)
+    if (parked.componentId == componentId) return true;
+  return false;
+}
+
+// ---- Entity operations
+
+template <class T>
+void Entity::AddComponent(T value) const {
+  CheckedWorld("AddComponent").AddComponent<T>(id, std::move(value));
+}
+template <class T>
+void Entity::RemoveComponent() const {
+  CheckedWorld("RemoveComponent").RemoveComponent<T>(id);
+}
+template <class T>
+T& Entity::GetComponent() const {
+  return CheckedWorld("GetComponent").GetComponent<T>(id);
+}
+template <class T>
+bool Entity::HasComponent() const {
+  return CheckedWorld("HasComponent").HasComponent<T>(id);
+}
+template <class T>
+void Entity::AddTag() const {
+  CheckedWorld("AddTag").AddTag<T>(id);
+}
+template <class T>
+void Entity::RemoveTag() const {
+  CheckedWorld("RemoveTag").RemoveTag<T>(id);
+}
+template <class T>
+bool Entity::HasTag() const {
+  return CheckedWorld("HasTag").HasTag<T>(id);
+}
+template <class T>
+void Entity::DisableComponent() const {
+  CheckedWorld("DisableComponent").DisableComponent<T>(id);
+}
+template <class T>
+void Entity::EnableComponent() const {
+  CheckedWorld("EnableComponent").EnableComponent<T>(id);
+}
+template <class T>
+bool Entity::HasDisabledComponent() const {
+  return CheckedWorld("HasDisabledComponent").HasDisabledComponent<T>(id);
+}
+
+}  // namespace Nuvak::Ecs

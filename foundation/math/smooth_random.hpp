@@ -1,0 +1,33 @@
+#pragma once
+// A random curve over [0, 1] that passes through nValues random values at equal
+// steps and stays at the last one beyond 1. Draws from the shared generator.
+
+#include <cstdint>
+#include <vector>
+
+#include "foundation/easing/easing.hpp"
+
+namespace Nuvak::NuvakLib::Math {
+
+class SmoothRandom {
+public:
+  /// nValues uniform values in [min, max]; fewer than two throws std::invalid_argument.
+  SmoothRandom(std::int32_t nValues, float min, float max);
+
+  /// The linear blend between the two values around t; t must be at least 0 (a negative
+  /// or NaN t throws std::out_of_range).
+  float Sample(float t) const;
+  /// The same with the blend factor shaped by ease.
+  float Sample(float t, const ::Nuvak::Tween::Easing::EasingFunction& ease) const;
+
+  const std::vector<float>& Values() const { return values; }
+
+private:
+  template <class Shape>
+  float SampleShaped(float t, Shape&& shape) const;
+
+  std::vector<float> values;
+  float stepLength;
+};
+
+}  // namespace Nuvak::NuvakLib::Math

@@ -1,0 +1,27 @@
+#include "platform/io/json.hpp"
+
+namespace plat {
+
+JsonParseResult parseJson(std::string_view text) {
+  JsonParseResult result;
+  try {
+    result.value = Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    result.value = nullptr;
+    // Drop the library's "[json.exception.parse_error.101] " prefix.
+    const std::string_view what = e.what();
+    const std::size_t end = what.find("] ");
+    result.error = std::string(end == std::string_view::npos ? what : what.substr(end + 2));
+  }
+  return result;
+}
+
+std::string dumpCompact(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string dumpIndented(const Json& value) {
+  return value.dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace plat

@@ -1,0 +1,57 @@
+#pragma once
+// A 2D vector of ints (grid cells, pixel sizes).
+
+#include "platform/math/vector2.hpp"
+
+namespace plat {
+
+struct Vector2Int {
+  int x = 0;
+  int y = 0;
+
+  constexpr Vector2Int() = default;
+  constexpr Vector2Int(int x, int y) : x(x), y(y) {}
+
+  static constexpr Vector2Int zero() { return {0, 0}; }
+  static constexpr Vector2Int one() { return {1, 1}; }
+  static constexpr Vector2Int up() { return {0, 1}; }
+  static constexpr Vector2Int down() { return {0, -1}; }
+  static constexpr Vector2Int left() { return {-1, 0}; }
+  static constexpr Vector2Int right() { return {1, 0}; }
+
+  /// Component by index 0 or 1; other indices throw std::out_of_range.
+  int operator[](int index) const;
+  int& operator[](int index);
+
+  float magnitude() const;
+  constexpr int sqrMagnitude() const { return x * x + y * y; }
+
+  static float distance(Vector2Int a, Vector2Int b);
+  static constexpr Vector2Int scale(Vector2Int a, Vector2Int b) { return {a.x * b.x, a.y * b.y}; }
+  static constexpr Vector2Int min(Vector2Int a, Vector2Int b) {
+    return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
+  }
+  static constexpr Vector2Int max(Vector2Int a, Vector2Int b) {
+    return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y};
+  }
+  /// Per component, with the guards of Mathf (NaN gives 0, out of range saturates).
+  static Vector2Int roundToInt(Vector2 v);
+  static Vector2Int floorToInt(Vector2 v);
+  static Vector2Int ceilToInt(Vector2 v);
+
+  constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+  constexpr Vector2Int& operator+=(Vector2Int o) { return x += o.x, y += o.y, *this; }
+  constexpr Vector2Int& operator-=(Vector2Int o) { return x -= o.x, y -= o.y, *this; }
+  constexpr Vector2Int& operator*=(int d) { return x *= d, y *= d, *this; }
+
+  friend constexpr bool operator==(Vector2Int, Vector2Int) = default;
+};
+
+constexpr Vector2Int operator+(Vector2Int a, Vector2Int b) { return {a.x + b.x, a.y + b.y}; }
+constexpr Vector2Int operator-(Vector2Int a, Vector2Int b) { return {a.x - b.x, a.y - b.y}; }
+constexpr Vector2Int operator-(Vector2Int a) { return {-a.x, -a.y}; }
+constexpr Vector2Int operator*(Vector2Int a, int d) { return {a.x * d, a.y * d}; }
+constexpr Vector2Int operator*(int d, Vector2Int a) { return {a.x * d, a.y * d}; }
+
+}  // namespace plat

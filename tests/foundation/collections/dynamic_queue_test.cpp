@@ -1,0 +1,53 @@
+#include "foundation/collections/dynamic_queue.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using NuvakLib::DataStructures::DynamicQueue;
+
+TEST(DynamicQueueTest, GrowsInQueueOrder) {
+  DynamicQueue<int> q(2);
+  q.EnQueue() = 1;
+  q.EnQueue() = 2;
+  EXPECT_EQ(q.Capacity(), 2);
+  q.EnQueue() = 3;
+  EXPECT_EQ(q.Capacity(), 4);
+  EXPECT_EQ(q.DeQueue(), 1);
+  EXPECT_EQ(q.DeQueue(), 2);
+  EXPECT_EQ(q.DeQueue(), 3);
+  EXPECT_THROW(q.DeQueue(), std::out_of_range);
+}
+
+TEST(DynamicQueueTest, GrowsWhenFullAfterWrapping) {
+  DynamicQueue<int> q(3);
+  std::vector<int> out;
+  for (int i = 0; i < 3; ++i) q.EnQueue() = i;
+  out.push_back(q.DeQueue());
+  out.push_back(q.DeQueue());
+  for (int i = 3; i < 8; ++i) q.EnQueue() = i;  // wraps, then grows with front in the middle
+  while (q.Count() > 0) out.push_back(q.DeQueue());
+  EXPECT_EQ(out, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(q.Capacity(), 6);
+}
+
+TEST(DynamicQueueTest, EnumeratorConsumesTheItemsPresentAtItsStart) {
+  DynamicQueue<int> q(2);
+  for (int i = 1; i <= 3; ++i) q.EnQueue() = i;
+  auto e = q.GetEnumerator();
+  std::vector<int> seen;
+  while (e.MoveNext()) {
+    seen.push_back(e.Current());
+    q.EnQueue() = 100 + static_cast<int>(seen.size());  // added during the loop: stays
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(q.Count(), 3);
+  EXPECT_EQ(q.DeQueue(), 101);
+}
+
+TEST(DynamicQueueTest, SizeBelowOneIsRefused) { EXPECT_THROW(DynamicQueue<int>(0), std::invalid_argument); }
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "foundation/timers/watch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "base/log.hpp"
+
+namespace {
+
+using NuvakLib::Utils::Watch;
+
+TEST(WatchTest, ShortMeasurementReturnsNegatedTicks) {
+  Watch::ResetForTests();
+  base::LogCapture log;
+  Watch::StartWatch();
+  const std::int64_t result = Watch::StopWatch("quick");
+  EXPECT_LE(result, 0);
+  EXPECT_TRUE(log.contains("quick: completed in ")) << (log.lines().empty() ? "" : log.lines()[0].text);
+  EXPECT_TRUE(log.contains(" ticks"));
+}
+
+TEST(WatchTest, NestedMeasurementsStopLastStartedFirst) {
+  Watch::ResetForTests();
+  base::LogCapture log;
+  Watch::StartWatch();
+  std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  Watch::StartWatch();
+  const std::int64_t inner = Watch::StopWatch("inner");
+  const std::int64_t outer = Watch::StopWatch("outer");
+  EXPECT_LE(inner, 0);  // the inner one measured almost nothing
+  EXPECT_GE(outer, 3);
+  EXPECT_TRUE(log.contains("outer: completed in " + std::to_string(outer) + " ms"));
+}
+
+TEST(WatchTest, StopWithoutStartIsAProgrammingError) {
+  Watch::ResetForTests();
+  EXPECT_THROW(Watch::StopWatch("none"), std::logic_error);
+}
+
+}  // namespace

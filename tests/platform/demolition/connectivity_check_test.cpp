@@ -1,0 +1,129 @@
+#include "platform/demolition/connectivity_check.hpp"
+
+#include <gtest/gtest.h>
+
+namespace plat {
+namespace {
+
+using Groups = std::vector<std::vector<int>>;
+
+// A 4 x 3 wall of fragments, index = row * 4 + column, linked to the fragments
+// beside, above and below:
+//   8  9 10 11
+//   4  5  6  7
+//   0  1  2  3
+ShardGraph wall() {
+  std::vector<std::pair<int, int>> links;
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      if (c + 1 < 4) links.push_back({r * 4 + c, r * 4 + c + 1});
+      if (r + 1 < 3) links.push_back({r * 4 + c, (r + 1) * 4 + c});
+    }
+  }
+  return ShardGraph(12, links);
+}
+
+std::vector<int> all() { return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}; }
+
+TEST(ConnectivityCheck, Cases) {
+  struct Case {
+    const char* name;
+    std::vector<int> activated;
+    std::vector<int> hooked;
+    std::vector<int> unyielding;
+    std::vector<int> loose;
+    Groups children;
+    std::vector<int> stays;
+  };
+  const Case cases[] = {
+      {"nothing changed: the whole building splits off as one cluster", {}, {}, {}, {}, {all()}, {}},
+      {"held by an unyielding fragment, it stays", {}, {}, {0}, {}, {}, all()},
+      {"an activated fragment leaves; the rest is one group",
+       {5},
+       {},
+       {},
+       {},
+       {{0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}},
+       {}},
+      {"a hooked fragment is cut loose", {}, {6}, {}, {6}, {{0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}}, {}},
+      {"a hooked corner isolates nothing else", {}, {0}, {}, {0}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, {}},
+      // Hooking column 1 cuts the wall in a 1-wide and a 2-wide part: the larger stays.
+      {"a cut column: the smaller part splits off",
+       {},
+       {1, 5, 9},
+       {},
+       {1, 5, 9},
+       {{0, 4, 8}},
+       {2, 3, 6, 7, 10, 11}},
+      {"a cut column with the smaller part held: it rejoins",
+       {},
+       {1, 5, 9},
+       {8},
+       {1, 5, 9},
+       {},
+       {0, 4, 8, 2, 3, 6, 7, 10, 11}},
+      // Hooking the middle row leaves the bottom and top rows, four each: the first stays.
+      {"equal parts: the first one stays",
+       {},
+       {4, 5, 6, 7},
+       {},
+       {4, 5, 6, 7},
+       {{8, 9, 10, 11}},
+       {0, 1, 2, 3}},
+      // Fragment 3 loses both neighbours (2 and 7 hooked) without being hooked itself.
+      {"a fragment left without neighbours is loose too",
+       {},
+       {2, 7},
+       {},
+       {2, 3, 7},
+       {{0, 1, 4, 5, 6, 8, 9, 10, 11}},
+       {}},
+      {"activated neighbours leave a fragment loose",
+       {2, 7},
+       {},
+       {},
+       {3},
+       {{0, 1, 4, 5, 6, 8, 9, 10, 11}},
+       {}},
+      {"everything hooked", {}, all(), {}, all(), {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShardGraph graph = wall();
+    std::vector<bool> activated(12, false), unyielding(12, false);
+    for (int i : c.activated) activated[i] = true;
+    for (int i : c.unyielding) unyielding[i] = true;
+    std::vector<int> cluster = all();
+    const ConnectivityCheckResult r = runConnectivityCheck(graph, cluster, activated, c.hooked, unyielding);
+    EXPECT_EQ(r.loose, c.loose);
+    EXPECT_EQ(r.childClusters, c.children);
+    EXPECT_EQ(cluster, c.stays);
+    for (int h : c.hooked) EXPECT_TRUE(graph.neighbours(h).empty());
+  }
+}
+
+TEST(ConnectivityCheck, LaterChecksWorkOnWhatStayed) {
+  ShardGraph graph = wall();
+  std::vector<bool> activated(12, false), unyielding(12, false);
+  std::vector<int> cluster = all();
+  auto first = runConnectivityCheck(graph, cluster, activated, {1, 5, 9}, unyielding);
+  ASSERT_EQ(cluster.size(), 6u);
+  for (int i : first.loose) activated[i] = true;
+  // The hooked list keeps its entries; a second check with nothing new splits
+  // off what stayed, and the building's cluster is then empty.
+  auto second = runConnectivityCheck(graph, cluster, activated, {1, 5, 9}, unyielding);
+  EXPECT_TRUE(second.loose.empty());
+  EXPECT_EQ(second.childClusters, (Groups{{2, 3, 6, 7, 10, 11}}));
+  EXPECT_TRUE(cluster.empty());
+}
+
+TEST(ConnectivityCheck, HookedIndicesOutOfRangeAreIgnored) {
+  ShardGraph graph = wall();
+  std::vector<int> cluster = all();
+  const auto r = runConnectivityCheck(graph, cluster, {}, {-1, 12, 400}, {});
+  EXPECT_TRUE(r.loose.empty());
+  EXPECT_EQ(r.childClusters, (Groups{all()}));
+}
+
+}  // namespace
+}  // namespace plat

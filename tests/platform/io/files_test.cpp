@@ -1,0 +1,181 @@
+#include "platform/io/files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "tests/platform/io/temp_folder.hpp"
+
+namespace plat {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets or clears an environment variable for the lifetime of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+void writePlain(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Files::resetPersistentDataPathForTests(); }
+  void TearDown() override {
+    Files::setBeforeRenameHook({});
+    Files::resetPersistentDataPathForTests();
+  }
+  testing::TempFolder temp;
+};
+
+TEST_F(FilesTest, DefaultDataFolderFollowsXdgThenHome) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"/xdg/data", "/home/u", "/xdg/data/demolisher"},
+      {nullptr, "/home/u", "/home/u/.local/share/demolisher"},
+      {"relative/ignored", "/home/u", "/home/u/.local/share/demolisher"},
+      {"", "/home/u", "/home/u/.local/share/demolisher"},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+    ScopedEnv home("HOME", c.home);
+    Files::resetPersistentDataPathForTests();
+    EXPECT_EQ(Files::persistentDataPath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+TEST_F(FilesTest, DataFolderIsFixedOnceUsed) {
+  Files::setPersistentDataPath(temp.path() / "a");
+  Files::setPersistentDataPath(temp.path() / "b");  // not used yet: allowed
+  EXPECT_EQ(Files::persistentDataPath(), temp.path() / "b");
+  EXPECT_NO_THROW(Files::setPersistentDataPath(temp.path() / "b"));
+  EXPECT_THROW(Files::setPersistentDataPath(temp.path() / "c"), std::logic_error);
+  EXPECT_EQ(Files::persistentDataPath(), temp.path() / "b");
+}
+
+TEST_F(FilesTest, AtomicWriteCreatesAndReplacesWholeContent) {
+  const fs::path file = temp.path() / "data.txt";
+  Files::writeAllTextAtomic(file, std::string("first\0binary", 12));
+  EXPECT_EQ(Files::readAllText(file), std::string("first\0binary", 12));
+  Files::writeAllTextAtomic(file, "2nd");
+  EXPECT_EQ(Files::readAllText(file), "2nd");
+  Files::writeAllTextAtomic(file, "");
+  EXPECT_EQ(Files::readAllText(file), "");
+  EXPECT_FALSE(fs::exists(Files::temporaryPathFor(file)));
+}
+
+TEST_F(FilesTest, CrashBeforeRenameKeepsOldContent) {
+  const fs::path file = temp.path() / "player_0.data";
+  Files::writeAllTextAtomic(file, "old content");
+
+  struct SimulatedCrash {};
+  fs::path seenTemporary;
+  Files::setBeforeRenameHook([&](const fs::path& temporary) {
+    seenTemporary = temporary;
+    // The new text is complete on disk at this point.
+    EXPECT_EQ(Files::readAllText(temporary), "new content");
+    throw SimulatedCrash{};
+  });
+  EXPECT_THROW(Files::writeAllTextAtomic(file, "new content"), SimulatedCrash);
+
+  EXPECT_EQ(Files::readAllText(file), "old content");
+  EXPECT_EQ(seenTemporary.parent_path(), file.parent_path());
+  EXPECT_TRUE(fs::exists(seenTemporary)) << "a crash leaves the temporary file";
+  const auto listed = Files::listFiles(temp.path());
+  ASSERT_EQ(listed.size(), 1u) << "the leftover temporary file is not listed";
+  EXPECT_EQ(listed[0].path, file);
+
+  // After a "restart" the next write goes through and takes the leftover's place.
+  Files::setBeforeRenameHook({});
+  Files::writeAllTextAtomic(file, "newer content");
+  EXPECT_EQ(Files::readAllText(file), "newer content");
+  EXPECT_FALSE(fs::exists(seenTemporary));
+}
+
+TEST_F(FilesTest, FailedWritesLeaveTargetAndNoTemporaryFile) {
+  // Rename over a non-empty folder fails.
+  const fs::path blocked = temp.path() / "blocked";
+  fs::create_directories(blocked / "inside");
+  EXPECT_THROW(Files::writeAllTextAtomic(blocked, "text"), fs::filesystem_error);
+  EXPECT_TRUE(fs::is_directory(blocked / "inside"));
+  EXPECT_FALSE(fs::exists(Files::temporaryPathFor(blocked)));
+
+  // A missing folder fails at the temporary file.
+  EXPECT_THROW(Files::writeAllTextAtomic(temp.path() / "missing" / "f.txt", "text"), fs::filesystem_error);
+  EXPECT_FALSE(fs::exists(temp.path() / "missing"));
+}
+
+TEST_F(FilesTest, ReadOfMissingFileGivesNoneAndReason) {
+  std::string error;
+  EXPECT_EQ(Files::readAllText(temp.path() / "nope.txt", &error), std::nullopt);
+  EXPECT_NE(error.find("nope.txt"), std::string::npos) << error;
+  EXPECT_EQ(Files::readAllText(temp.path() / "nope.txt"), std::nullopt);
+}
+
+TEST_F(FilesTest, ListFilesByNameWithWriteTimesSkippingFolders) {
+  const auto now = fs::file_time_type::clock::now();
+  writePlain(temp.path() / "b.data", "b");
+  writePlain(temp.path() / "a.data", "a");
+  writePlain(temp.path() / "c", "c");
+  fs::create_directory(temp.path() / "sub");
+  writePlain(temp.path() / "sub" / "inner", "x");
+  fs::last_write_time(temp.path() / "a.data", now - std::chrono::hours(2));
+  fs::last_write_time(temp.path() / "b.data", now - std::chrono::hours(1));
+  fs::last_write_time(temp.path() / "c", now - std::chrono::hours(3));
+
+  const auto listed = Files::listFiles(temp.path());
+  ASSERT_EQ(listed.size(), 3u);
+  EXPECT_EQ(listed[0].path, temp.path() / "a.data");
+  EXPECT_EQ(listed[1].path, temp.path() / "b.data");
+  EXPECT_EQ(listed[2].path, temp.path() / "c");
+  EXPECT_EQ(listed[0].lastWriteTime, now - std::chrono::hours(2));
+  EXPECT_EQ(listed[1].lastWriteTime, now - std::chrono::hours(1));
+  EXPECT_EQ(listed[2].lastWriteTime, now - std::chrono::hours(3));
+
+  EXPECT_TRUE(Files::listFiles(temp.path() / "absent").empty());
+}
+
+TEST_F(FilesTest, CreateAndDelete) {
+  const fs::path folder = temp.path() / "Save" / "player_data";
+  Files::createDirectory(folder);
+  Files::createDirectory(folder);  // existing: fine
+  EXPECT_TRUE(fs::is_directory(folder));
+  writePlain(temp.path() / "plain", "a file");
+  EXPECT_THROW(Files::createDirectory(temp.path() / "plain" / "sub"), fs::filesystem_error);
+
+  Files::writeAllTextAtomic(folder / "f.data", "x");
+  EXPECT_TRUE(Files::deleteFile(folder / "f.data"));
+  EXPECT_FALSE(Files::deleteFile(folder / "f.data"));
+  EXPECT_FALSE(fs::exists(folder / "f.data"));
+}
+
+}  // namespace
+}  // namespace plat
