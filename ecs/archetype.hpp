@@ -3,6 +3,7 @@
 // one list of handles and one column per component, row r of each column
 // belonging to the entity in row r of `entities`.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@
 namespace Nuvak::Ecs {
 
 class Archetype {
-public:
+ public:
   Archetype(const BitSet& componentBitSet, const BitSet& tagBitSet, PendingResets* pendingResets = nullptr);
 
   /// The column of a component id; none when the archetype lacks it.
@@ -28,6 +29,15 @@ public:
   template <class T>
   ComponentPool<T>* GetComponentPool() {
     return static_cast<ComponentPool<T>*>(GetComponentPool(ComponentIdManager::GetComponentId<T>()));
+  }
+
+  /// The kinds of one-id steps between archetypes whose targets are cached.
+  enum Step { AddComponentStep = 0, RemoveComponentStep = 1, AddTagStep = 2, RemoveTagStep = 3 };
+  /// The cached archetype one step away (none until looked up once).
+  Archetype*& Edge(Step step, int id) {
+    auto& edges = edges_[step];
+    if (static_cast<std::size_t>(id) >= edges.size()) edges.resize(static_cast<std::size_t>(id) + 1, nullptr);
+    return edges[static_cast<std::size_t>(id)];
   }
 
   /// True while a walk holds the archetype: structural changes of its entities wait.
@@ -43,6 +53,9 @@ public:
   BlockArray<Entity> entities;
   std::vector<std::unique_ptr<IComponentPool>> componentPools;
   std::vector<int> componentIds;
+
+ private:
+  std::array<std::vector<Archetype*>, 4> edges_;
 };
 
 }  // namespace Nuvak::Ecs

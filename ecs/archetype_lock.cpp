@@ -14,8 +14,10 @@ void ArchetypeLock::Snapshot::Take(const Query& q) {
   for (int a = 0; a < numberOfArchetypes; ++a) {
     Archetype& archetype = *q.archetypes[static_cast<std::size_t>(a)];
     const int count = archetype.entities.Count();
-    if (a < InlineCounts) counts[a] = count;
-    else moreCounts.push_back(count);
+    if (a < InlineCounts)
+      counts[a] = count;
+    else
+      moreCounts.push_back(count);
     ++archetype.locked;
   }
 }
@@ -45,7 +47,8 @@ ArchetypeLock::~ArchetypeLock() {
   try {
     Unlock();
   } catch (const std::exception& e) {
-    base::Log::error(std::string("ArchetypeLock: applying the queued changes failed while unwinding: ") + e.what());
+    base::Log::error(std::string("ArchetypeLock: applying the queued changes failed while unwinding: ") +
+                     e.what());
   }
 }
 

@@ -18,7 +18,7 @@ namespace Nuvak::Ecs {
 class World;
 
 class ArchetypeLock {
-public:
+ public:
   /// query2 may be null (a single-filter walk).
   ArchetypeLock(World& world, const Query& query1, const Query* query2);
   ArchetypeLock(const ArchetypeLock&) = delete;
@@ -32,7 +32,7 @@ public:
 
   void Unlock();
 
-private:
+ private:
   struct Snapshot {
     static constexpr int InlineCounts = 128;
     const Query* query = nullptr;

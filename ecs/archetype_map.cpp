@@ -14,7 +14,8 @@ int ArchetypeMap::BucketOf(const BitSet& componentSet, const BitSet& tagSet) {
   return h % NumberOfBuckets;
 }
 
-Archetype* ArchetypeMap::GetArchetype(const BitSet& componentSet, const BitSet& tagSet, bool& newArchetypeGenerated) {
+Archetype* ArchetypeMap::GetArchetype(const BitSet& componentSet, const BitSet& tagSet,
+                                      bool& newArchetypeGenerated) {
   auto& chain = buckets[static_cast<std::size_t>(BucketOf(componentSet, tagSet))];
   for (Archetype* archetype : chain) {
     if (archetype->componentBitSet.IsSame(componentSet) && archetype->tagBitSet.IsSame(tagSet)) {

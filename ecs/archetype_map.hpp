@@ -14,10 +14,12 @@
 namespace Nuvak::Ecs {
 
 class ArchetypeMap {
-public:
+ public:
   static constexpr int NumberOfBuckets = 128;
 
   ArchetypeMap();
+  ArchetypeMap(const ArchetypeMap&) = delete;
+  ArchetypeMap& operator=(const ArchetypeMap&) = delete;
 
   /// The archetype of the pair of sets, created (and reported so) when it does not exist yet.
   Archetype* GetArchetype(const BitSet& componentSet, const BitSet& tagSet, bool& newArchetypeGenerated);

@@ -1,5 +1,6 @@
 #include "ecs/bit_set.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "ecs/ecs_exception.hpp"
@@ -7,29 +8,25 @@
 namespace Nuvak::Ecs {
 
 BitSet::BitSet(int numberOfSets) : numberOfSets_(numberOfSets < 0 ? 0 : numberOfSets) {
-  if (numberOfSets_ > InlineWords) heap_.assign(static_cast<std::size_t>(numberOfSets_), 0);
+  if (numberOfSets_ > InlineWords)
+    heap_ = std::make_unique<std::int32_t[]>(static_cast<std::size_t>(numberOfSets_));
 }
 
-int BitSet::CheckedWord(int i, const char* operation) const {
-  if (i < 0 || i >= numberOfSets_ * SetBitLenght)
-    throw EcsException(std::string("BitSet.") + operation + ": bit " + std::to_string(i) + " is outside the " +
-                       std::to_string(numberOfSets_ * SetBitLenght) + " bits of the set");
-  return i / SetBitLenght;
+BitSet::BitSet(const BitSet& other) : inline_(other.inline_), numberOfSets_(other.numberOfSets_) {
+  if (other.heap_) {
+    heap_ = std::make_unique<std::int32_t[]>(static_cast<std::size_t>(numberOfSets_));
+    std::copy(other.heap_.get(), other.heap_.get() + numberOfSets_, heap_.get());
+  }
 }
 
-bool BitSet::IsBitSet(int i) const {
-  const int w = CheckedWord(i, "IsBitSet");
-  return (static_cast<std::uint32_t>(Words()[w]) >> (i % SetBitLenght)) & 1u;
+BitSet& BitSet::operator=(const BitSet& other) {
+  if (this != &other) *this = BitSet(other);
+  return *this;
 }
 
-void BitSet::SetBit(int i) {
-  const int w = CheckedWord(i, "SetBit");
-  Words()[w] = static_cast<std::int32_t>(static_cast<std::uint32_t>(Words()[w]) | (1u << (i % SetBitLenght)));
-}
-
-void BitSet::ClearBit(int i) {
-  const int w = CheckedWord(i, "ClearBit");
-  Words()[w] = static_cast<std::int32_t>(static_cast<std::uint32_t>(Words()[w]) & ~(1u << (i % SetBitLenght)));
+void BitSet::ThrowOutOfRange(int i, const char* operation) const {
+  throw EcsException(std::string("BitSet.") + operation + ": bit " + std::to_string(i) + " is outside the " +
+                     std::to_string(numberOfSets_ * SetBitLenght) + " bits of the set");
 }
 
 void BitSet::ClearAll() {

@@ -5,19 +5,19 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace Nuvak::Ecs {
 
 class BitSet {
-public:
+ public:
   static constexpr int SetBitLenght = 32;
 
   /// The lazy ascending walk over the set bits returned by Iterate().
   class BitRange {
-  public:
+   public:
     class iterator {
-    public:
+     public:
       using value_type = int;
       using difference_type = std::ptrdiff_t;
       iterator() = default;
@@ -38,9 +38,10 @@ public:
       }
       bool operator==(const iterator& o) const { return word_ == o.word_ && bits_ == o.bits_; }
 
-    private:
+     private:
       void SkipEmptyWords() {
-        while (bits_ == 0 && word_ < set_->numberOfSets_) bits_ = static_cast<std::uint32_t>(set_->Word(++word_));
+        while (bits_ == 0 && word_ < set_->numberOfSets_)
+          bits_ = static_cast<std::uint32_t>(set_->Word(++word_));
       }
       const BitSet* set_ = nullptr;
       int word_ = 0;
@@ -51,7 +52,7 @@ public:
     iterator begin() const { return iterator(set_, 0); }
     iterator end() const { return iterator(set_, set_->numberOfSets_); }
 
-  private:
+   private:
     const BitSet* set_;
   };
 
@@ -59,15 +60,27 @@ public:
   BitSet() = default;
   /// A zeroed set of numberOfSets words.
   explicit BitSet(int numberOfSets);
+  BitSet(const BitSet& other);
+  BitSet& operator=(const BitSet& other);
+  BitSet(BitSet&&) noexcept = default;
+  BitSet& operator=(BitSet&&) noexcept = default;
 
   static void GetIdx(int i, int& word, int& bit) {
     word = i / SetBitLenght;
     bit = i % SetBitLenght;
   }
 
-  bool IsBitSet(int i) const;
-  void SetBit(int i);
-  void ClearBit(int i);
+  bool IsBitSet(int i) const {
+    return (static_cast<std::uint32_t>(Words()[CheckedWord(i, "IsBitSet")]) >> (i % SetBitLenght)) & 1u;
+  }
+  void SetBit(int i) {
+    std::int32_t& word = Words()[CheckedWord(i, "SetBit")];
+    word = static_cast<std::int32_t>(static_cast<std::uint32_t>(word) | (1u << (i % SetBitLenght)));
+  }
+  void ClearBit(int i) {
+    std::int32_t& word = Words()[CheckedWord(i, "ClearBit")];
+    word = static_cast<std::int32_t>(static_cast<std::uint32_t>(word) & ~(1u << (i % SetBitLenght)));
+  }
   void ClearAll();
 
   /// Word-by-word equality over this set's words.
@@ -86,15 +99,20 @@ public:
   /// Word w; 0 for words past the end.
   std::int32_t Word(int w) const { return w < numberOfSets_ ? Words()[w] : 0; }
 
-private:
+ private:
   static constexpr int InlineWords = 4;
 
-  std::int32_t* Words() { return numberOfSets_ <= InlineWords ? inline_.data() : heap_.data(); }
-  const std::int32_t* Words() const { return numberOfSets_ <= InlineWords ? inline_.data() : heap_.data(); }
-  int CheckedWord(int i, const char* operation) const;
+  std::int32_t* Words() { return numberOfSets_ <= InlineWords ? inline_.data() : heap_.get(); }
+  const std::int32_t* Words() const { return numberOfSets_ <= InlineWords ? inline_.data() : heap_.get(); }
+  int CheckedWord(int i, const char* operation) const {
+    if (static_cast<unsigned>(i) >= static_cast<unsigned>(numberOfSets_ * SetBitLenght))
+      ThrowOutOfRange(i, operation);
+    return i / SetBitLenght;
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void ThrowOutOfRange(int i, const char* operation) const;
 
   std::array<std::int32_t, InlineWords> inline_{};
-  std::vector<std::int32_t> heap_;
+  std::unique_ptr<std::int32_t[]> heap_;
   int numberOfSets_ = 0;
 };
 

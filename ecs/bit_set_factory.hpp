@@ -8,7 +8,7 @@
 namespace Nuvak::Ecs {
 
 class BitSetFactory {
-public:
+ public:
   static int ComponentNumberOfSets();
   static int TagNumberOfSets();
   static BitSet CreateComponentBitSet() { return BitSet(ComponentNumberOfSets()); }
@@ -23,8 +23,10 @@ public:
     tagNumberOfSets = -1;
   }
 
-private:
-  static int WordsFor(int count) { return count / BitSet::SetBitLenght + (count % BitSet::SetBitLenght != 0 ? 1 : 0); }
+ private:
+  static int WordsFor(int count) {
+    return count / BitSet::SetBitLenght + (count % BitSet::SetBitLenght != 0 ? 1 : 0);
+  }
 
   static inline int componentNumberOfSets = -1;
   static inline int tagNumberOfSets = -1;

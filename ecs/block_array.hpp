@@ -17,7 +17,7 @@ namespace Nuvak::Ecs {
 
 template <class T>
 class BlockArray {
-public:
+ public:
   static constexpr int FirstBlockShift = 6;
   static constexpr int FirstBlockSize = 1 << FirstBlockShift;
 
@@ -58,12 +58,14 @@ public:
 
   T* Block(int k) { return blocks_[static_cast<std::size_t>(k)].get(); }
 
-private:
+ private:
   int Checked(int i) const {
-    if (i < 0 || i >= count_)
-      throw EcsException("BlockArray[]: row " + std::to_string(i) + " is outside the " + std::to_string(count_) +
-                         " rows");
+    if (static_cast<unsigned>(i) >= static_cast<unsigned>(count_)) ThrowOutOfRange(i, count_);
     return i;
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowOutOfRange(int i, int count) {
+    throw EcsException("BlockArray[]: row " + std::to_string(i) + " is outside the " + std::to_string(count) +
+                       " rows");
   }
   T& Slot(int i) {
     const int k = BlockOf(i);

@@ -35,8 +35,8 @@ std::int32_t ComponentIdManager::GetComponentId(std::type_index type) {
 void ComponentIdManager::CheckId(int id, const char* operation) {
   Init();
   if (id < 0 || id >= numberOfComponents)
-    throw EcsException(std::string("ComponentIdManager.") + operation + ": component id " + std::to_string(id) +
-                       " is outside 0.." + std::to_string(numberOfComponents - 1));
+    throw EcsException(std::string("ComponentIdManager.") + operation + ": component id " +
+                       std::to_string(id) + " is outside 0.." + std::to_string(numberOfComponents - 1));
 }
 
 std::type_index ComponentIdManager::GetComponentType(int id) {

@@ -13,7 +13,7 @@
 namespace Nuvak::Ecs {
 
 class ComponentIdManager {
-public:
+ public:
   /// Numbers the registered component types and logs their count (once).
   static void Init();
   static int NumberOfComponents() {
@@ -23,8 +23,11 @@ public:
 
   template <class T>
   static std::int32_t GetComponentId() {
+    if (numberOfComponents < 0) Init();
     const std::int32_t id = Detail::ComponentIdOf<T>::value;
-    if (id < 0) throw EcsException("ComponentIdManager.GetComponentId: " + SimpleTypeName<T>() + " is not a registered component type");
+    if (id < 0)
+      throw EcsException("ComponentIdManager.GetComponentId: " + SimpleTypeName<T>() +
+                         " is not a registered component type");
     return id;
   }
   template <class T>
@@ -46,7 +49,7 @@ public:
 
   static void ResetForTests();
 
-private:
+ private:
   static void CheckId(int id, const char* operation);
 
   static inline std::int32_t numberOfComponents = -1;

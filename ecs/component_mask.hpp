@@ -9,7 +9,7 @@
 namespace Nuvak::Ecs {
 
 class ComponentMask {
-public:
+ public:
   ComponentMask();
 
   void IncludeComponent(int id) { includeComponentSet.SetBit(id); }
@@ -18,8 +18,9 @@ public:
   void ExcludeTag(int id) { excludeTagSet.SetBit(id); }
 
   bool IsCompatible(const BitSet& componentSet, const BitSet& tagSet) const {
-    return includeComponentSet.IsSubsetOf(componentSet) && !excludeComponentSet.AnyMatchingBits(componentSet) &&
-           includeTagSet.IsSubsetOf(tagSet) && !excludeTagSet.AnyMatchingBits(tagSet);
+    return includeComponentSet.IsSubsetOf(componentSet) &&
+           !excludeComponentSet.AnyMatchingBits(componentSet) && includeTagSet.IsSubsetOf(tagSet) &&
+           !excludeTagSet.AnyMatchingBits(tagSet);
   }
 
   bool Equals(const ComponentMask& other) const;
@@ -34,7 +35,9 @@ public:
 };
 
 struct ComponentMaskHash {
-  std::size_t operator()(const ComponentMask& mask) const { return static_cast<std::size_t>(mask.GetHashCode()); }
+  std::size_t operator()(const ComponentMask& mask) const {
+    return static_cast<std::size_t>(mask.GetHashCode());
+  }
 };
 
 }  // namespace Nuvak::Ecs

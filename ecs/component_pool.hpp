@@ -17,7 +17,7 @@ namespace Nuvak::Ecs {
 
 template <class T>
 class ComponentPool final : public IComponentPool {
-public:
+ public:
   /// Runs on a removed value and releases what it owns.
   using CustomReset = std::function<void(T&)>;
   /// Stores a new value in place of a plain copy; it does the assignment itself.
@@ -35,13 +35,19 @@ public:
 
   void Set(int idx, const std::any& value) override { components[idx] = Cast(value, "Set"); }
 
-  void SetNewComponent(int idx, const std::any& value) override { SetNew(idx, Cast(value, "SetNewComponent")); }
+  void SetNewComponent(int idx, const std::any& value) override {
+    SetNew(idx, Cast(value, "SetNewComponent"));
+  }
   void SetNew(int idx, const T& value) {
-    if (customAssign) customAssign(components[idx], value);
-    else components[idx] = value;
+    if (customAssign)
+      customAssign(components[idx], value);
+    else
+      components[idx] = value;
   }
 
-  void SetCustomReset(const std::any& hook) override { customReset = CastHook<CustomReset>(hook, "SetCustomReset"); }
+  void SetCustomReset(const std::any& hook) override {
+    customReset = CastHook<CustomReset>(hook, "SetCustomReset");
+  }
   void SetCustomAssign(const std::any& hook) override {
     customAssign = CastHook<CustomAssign>(hook, "SetCustomAssign");
   }
@@ -50,8 +56,10 @@ public:
     if (customReset) {
       pending_.push_back(std::move(components[idx]));
       if (pending_.size() == 1) {
-        if (pendingResets_) pendingResets_->Add(this);
-        else RunPendingResets();
+        if (pendingResets_)
+          pendingResets_->Add(this);
+        else
+          RunPendingResets();
       }
     }
     SwapAndRemoveComponentMoved(idx);
@@ -73,8 +81,9 @@ public:
     RunPendingResets();
   }
 
-  void CopyTo(int srcIdx, IComponentPool& destination, int dstIdx) const override {
-    static_cast<ComponentPool&>(destination).components[dstIdx] = components[srcIdx];
+  void MoveRowTo(int srcIdx, IComponentPool& destination) override {
+    static_cast<ComponentPool&>(destination).components.Add() = std::move(components[srcIdx]);
+    SwapAndRemoveComponentMoved(srcIdx);
   }
 
   void RunPendingResets() override {
@@ -91,7 +100,7 @@ public:
   CustomReset customReset;
   CustomAssign customAssign;
 
-private:
+ private:
   static const T& Cast(const std::any& value, const char* operation) {
     const T* typed = std::any_cast<T>(&value);
     if (typed == nullptr)

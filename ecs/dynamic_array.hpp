@@ -12,10 +12,12 @@ namespace Nuvak::Ecs {
 
 template <class T>
 class DynamicArray {
-public:
+ public:
   /// initSize must be at least 1: growth is by doubling only.
   explicit DynamicArray(int initSize) {
-    if (initSize < 1) throw EcsException("DynamicArray: the initial size must be at least 1, got " + std::to_string(initSize));
+    if (initSize < 1)
+      throw EcsException("DynamicArray: the initial size must be at least 1, got " +
+                         std::to_string(initSize));
     items.resize(static_cast<std::size_t>(initSize));
   }
 
@@ -68,12 +70,14 @@ public:
 
   int numberOfItems = 0;
 
-private:
+ private:
   std::size_t CheckedIndex(int i) const {
-    if (i < 0 || i >= Capacity())
-      throw EcsException("DynamicArray[]: index " + std::to_string(i) + " is outside the capacity " +
-                         std::to_string(Capacity()));
+    if (static_cast<std::size_t>(static_cast<unsigned>(i)) >= items.size()) ThrowOutOfRange(i, Capacity());
     return static_cast<std::size_t>(i);
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowOutOfRange(int i, int capacity) {
+    throw EcsException("DynamicArray[]: index " + std::to_string(i) + " is outside the capacity " +
+                       std::to_string(capacity));
   }
 
   std::vector<T> items;

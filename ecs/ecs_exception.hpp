@@ -10,7 +10,7 @@
 namespace Nuvak::Ecs {
 
 class EcsException : public std::logic_error {
-public:
+ public:
   explicit EcsException(const std::string& message) : std::logic_error(message) {}
 };
 

@@ -13,7 +13,9 @@ struct EngineHooks {
   static inline std::function<bool()> primaryPressedThisFrame;
 
   static float FrameTime() { return frameTime ? frameTime() : 0.0f; }
-  static bool PrimaryPressedThisFrame() { return primaryPressedThisFrame ? primaryPressedThisFrame() : false; }
+  static bool PrimaryPressedThisFrame() {
+    return primaryPressedThisFrame ? primaryPressedThisFrame() : false;
+  }
 
   /// Empties both hooks (tests only).
   static void ResetForTests() {

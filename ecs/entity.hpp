@@ -51,7 +51,8 @@ struct Entity {
   void RemoveTags(const std::vector<std::type_index>& types) const;
   void AddTagAndComponents(const std::vector<std::any>& values, const std::vector<int>& componentIds,
                            const std::vector<int>& tagIds) const;
-  void AddTagAndComponents(const std::vector<std::any>& values, const std::vector<std::type_index>& tagTypes) const;
+  void AddTagAndComponents(const std::vector<std::any>& values,
+                           const std::vector<std::type_index>& tagTypes) const;
 
   /// Destroys the entity; a handle that is not alive (or has no world) changes nothing.
   void Destroy() const;
@@ -72,7 +73,7 @@ struct Entity {
                                      (static_cast<std::uint32_t>(id.idx) * 397u));
   }
 
-private:
+ private:
   World& CheckedWorld(const char* operation) const;
 };
 
@@ -82,5 +83,7 @@ inline const Entity Entity::Null{{-1, -1}, nullptr};
 
 template <>
 struct std::hash<Nuvak::Ecs::Entity> {
-  std::size_t operator()(const Nuvak::Ecs::Entity& e) const { return static_cast<std::size_t>(e.GetHashCode()); }
+  std::size_t operator()(const Nuvak::Ecs::Entity& e) const {
+    return static_cast<std::size_t>(e.GetHashCode());
+  }
 };

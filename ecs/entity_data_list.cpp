@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "ecs/bit_set_factory.hpp"
-
 namespace Nuvak::Ecs {
 
 EntityData& EntityDataList::Add(int& idx) {
@@ -13,14 +11,13 @@ EntityData& EntityDataList::Add(int& idx) {
     data.generationId = -data.generationId;
     return data;
   }
-  idx = items.numberOfItems;
+  idx = items.Count();
   EntityData& data = items.Add();
   data.generationId = 0;
   data.archetype = nullptr;
   data.archetypeIdx = -1;
-  data.componentBitSet = BitSetFactory::CreateComponentBitSet();
-  data.tagBitSet = BitSetFactory::CreateTagBitSet();
-  data.disabledComponents.clear();
+  data.disabledComponents.reset();
+  data.pendingSets = -1;
   return data;
 }
 
@@ -32,9 +29,7 @@ void EntityDataList::Free(int idx) {
   data.generationId = ~data.generationId;
   data.archetype = nullptr;
   data.archetypeIdx = -1;
-  data.componentBitSet.ClearAll();
-  data.tagBitSet.ClearAll();
-  data.disabledComponents.clear();
+  data.disabledComponents.reset();
 }
 
 }  // namespace Nuvak::Ecs

@@ -1,15 +1,17 @@
 #pragma once
 // The entity slot table. Slots are reused, most recently freed first, and each
-// reuse advances the slot's generation; the table never shrinks.
+// reuse advances the slot's generation; the table never shrinks. Records sit
+// in blocks, so growing the table neither copies nor moves them.
 
+#include "ecs/block_array.hpp"
 #include "ecs/dynamic_array.hpp"
 #include "ecs/entity_data.hpp"
 
 namespace Nuvak::Ecs {
 
 class EntityDataList {
-public:
-  EntityDataList(int capacity, int freeCapacity) : items(capacity), freeIndices(freeCapacity) {}
+ public:
+  explicit EntityDataList(int freeCapacity) : freeIndices(freeCapacity) {}
 
   /// Hands out a live record and its index.
   EntityData& Add(int& idx);
@@ -18,9 +20,9 @@ public:
 
   EntityData& operator[](int i) { return items[i]; }
   const EntityData& operator[](int i) const { return items[i]; }
-  int Count() const { return items.numberOfItems; }
+  int Count() const { return items.Count(); }
 
-  DynamicArray<EntityData> items;
+  BlockArray<EntityData> items;
   DynamicArray<int> freeIndices;
 };
 

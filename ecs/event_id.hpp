@@ -26,7 +26,7 @@ struct EventId {
     return id;
   }
 
-private:
+ private:
   static inline std::int32_t id = -1;
   static inline std::int32_t epoch = -1;
 };

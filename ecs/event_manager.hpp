@@ -36,16 +36,16 @@ class EventManager {
     void Clear() override { events.clear(); }
   };
 
-public:
+ public:
   static constexpr int MaxNumberOfEvents = EventId<void>::Limit;
 
   /// The lazy, forward-only sequence returned by ListenEvent.
   template <class T>
   class EventSequence {
-  public:
+   public:
     struct Sentinel {};
     class iterator {
-    public:
+     public:
       iterator(EventManager* manager, int slot)
           : manager_(manager), slot_(slot), version_(manager->versions_[static_cast<std::size_t>(slot)]) {
         list_ = static_cast<EventList<T>*>(manager->events_[static_cast<std::size_t>(slot)].get());
@@ -62,7 +62,7 @@ public:
       }
       bool operator==(Sentinel) const { return index_ >= list_->events.size(); }
 
-    private:
+     private:
       void Check() const {
         if (manager_->versions_[static_cast<std::size_t>(slot_)] != version_)
           throw EcsException("EventManager.ListenEvent<" + SimpleTypeName<T>() +
@@ -80,7 +80,7 @@ public:
     iterator begin() const { return iterator(manager_, manager_->Slot<T>()); }
     Sentinel end() const { return {}; }
 
-  private:
+   private:
     EventManager* manager_;
   };
 
@@ -89,7 +89,8 @@ public:
   template <EventType T>
   void SendEvent(T e) {
     const int slot = Slot<T>();
-    static_cast<EventList<T>*>(waitingEvents_[static_cast<std::size_t>(slot)].get())->events.push_back(std::move(e));
+    static_cast<EventList<T>*>(waitingEvents_[static_cast<std::size_t>(slot)].get())
+        ->events.push_back(std::move(e));
   }
 
   /// Reads nothing until its walk starts; any number of walks see the same events.
@@ -116,7 +117,7 @@ public:
     }
   }
 
-private:
+ private:
   /// The slot of T, with its two lists made on the first use of T in this manager.
   template <class T>
   int Slot() {

@@ -14,7 +14,7 @@
 namespace Nuvak::Ecs {
 
 class FieldVisitor {
-public:
+ public:
   virtual ~FieldVisitor() = default;
 
   virtual void VisitFilter(const char* name, FilterBase& filter) = 0;
@@ -22,9 +22,12 @@ public:
 
   template <class T>
   void operator()(const char* name, T& field) {
-    if constexpr (std::is_base_of_v<FilterBase, T>) VisitFilter(name, field);
-    else if constexpr (std::is_pointer_v<T>) VisitInjected(name, InjectedField(field));
-    else static_assert(std::is_pointer_v<T>, "a declared field is a filter or a pointer filled by injection");
+    if constexpr (std::is_base_of_v<FilterBase, T>)
+      VisitFilter(name, field);
+    else if constexpr (std::is_pointer_v<T>)
+      VisitInjected(name, InjectedField(field));
+    else
+      static_assert(std::is_pointer_v<T>, "a declared field is a filter or a pointer filled by injection");
   }
 };
 

@@ -3,7 +3,8 @@
 namespace Nuvak::Ecs {
 
 FilterBase::FilterBase(const FilterBase& other)
-    : world(other.world), query(other.world != nullptr ? other.query : std::make_shared<Query>(*other.query)) {}
+    : world(other.world),
+      query(other.world != nullptr ? other.query : std::make_shared<Query>(*other.query)) {}
 
 FilterBase& FilterBase::operator=(const FilterBase& other) {
   if (this != &other) {
@@ -35,8 +36,8 @@ void FilterBase::DestroyAll() {
 
 std::string FilterBase::ToString() const {
   const ComponentMask& mask = query->componentMask;
-  return "Filter<" + ComponentIdManager::GetComponentNames(mask.includeComponentSet.Iterate()) + ">.Exclude<" +
-         ComponentIdManager::GetComponentNames(mask.excludeComponentSet.Iterate()) + ">.Tag<" +
+  return "Filter<" + ComponentIdManager::GetComponentNames(mask.includeComponentSet.Iterate()) +
+         ">.Exclude<" + ComponentIdManager::GetComponentNames(mask.excludeComponentSet.Iterate()) + ">.Tag<" +
          TagIdManager::GetTagNames(mask.includeTagSet.Iterate()) + ">.Exclude<" +
          TagIdManager::GetTagNames(mask.excludeTagSet.Iterate()) + ">";
 }

@@ -30,7 +30,7 @@
 namespace Nuvak::Ecs {
 
 class FilterBase {
-public:
+ public:
   FilterBase() : query(std::make_shared<Query>()) {}
   /// A copy of an unbound filter gets its own mask; a copy of a bound one shares the query.
   FilterBase(const FilterBase& other);
@@ -64,7 +64,7 @@ public:
   World* world = nullptr;
   std::shared_ptr<Query> query;
 
-protected:
+ protected:
   World& BoundWorld(const char* operation) const;
   void CheckUnbound(const char* operation) const;
 
@@ -72,7 +72,7 @@ protected:
   template <class... Ts, class F>
   void Walk(F&& callback);
 
-private:
+ private:
   template <class... Ts, class F, std::size_t... I>
   static void WalkRows(Archetype& archetype, int count, F& callback, std::index_sequence<I...>);
 };
@@ -81,7 +81,7 @@ template <ComponentType... Ts>
 class Filter : public FilterBase {
   static_assert(sizeof...(Ts) <= 6, "a filter has at most 6 component types");
 
-public:
+ public:
   Filter() { (query->IncludeComp<Ts>(), ...); }
 
   template <TagType T>
@@ -119,11 +119,17 @@ void FilterBase::WalkRows(Archetype& archetype, int count, F& callback, std::ind
     Entity* entities = archetype.entities.Block(k);
     const auto rows = std::make_tuple(std::get<I>(pools)->Rows().Block(k)...);
     for (int r = 0; r < n; ++r) {
-      if constexpr (std::is_invocable_v<F&, Entity, Ts&...>) callback(entities[r], std::get<I>(rows)[r]...);
-      else if constexpr (std::is_invocable_v<F&, Ts&...>) callback(std::get<I>(rows)[r]...);
-      else if constexpr (std::is_invocable_v<F&, Entity>) callback(entities[r]);
-      else if constexpr (std::is_invocable_v<F&>) callback();
-      else static_assert(std::is_invocable_v<F&>, "ForEach: the callback takes none of the accepted parameter lists");
+      if constexpr (std::is_invocable_v<F&, Entity, Ts&...>)
+        callback(entities[r], std::get<I>(rows)[r]...);
+      else if constexpr (std::is_invocable_v<F&, Ts&...>)
+        callback(std::get<I>(rows)[r]...);
+      else if constexpr (std::is_invocable_v<F&, Entity>)
+        callback(entities[r]);
+      else if constexpr (std::is_invocable_v<F&>)
+        callback();
+      else
+        static_assert(std::is_invocable_v<F&>,
+                      "ForEach: the callback takes none of the accepted parameter lists");
     }
   });
 }

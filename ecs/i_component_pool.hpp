@@ -6,7 +6,7 @@
 namespace Nuvak::Ecs {
 
 class IComponentPool {
-public:
+ public:
   virtual ~IComponentPool() = default;
 
   /// Removes row idx (last row moved into it) without the reset hook: the value was just copied elsewhere.
@@ -26,8 +26,9 @@ public:
   virtual void SetCustomAssign(const std::any& hook) = 0;
   virtual void RemoveAll() = 0;
 
-  /// Plain copy of row srcIdx into row dstIdx of a column of the same type (an archetype move).
-  virtual void CopyTo(int srcIdx, IComponentPool& destination, int dstIdx) const = 0;
+  /// An archetype move of a shared component: appends a plain copy of row srcIdx to a column of the
+  /// same type, then removes row srcIdx here without the reset hook.
+  virtual void MoveRowTo(int srcIdx, IComponentPool& destination) = 0;
   /// Runs the reset hook on the values removed since the last call (see ComponentPool).
   virtual void RunPendingResets() = 0;
   virtual int NumberOfComponents() const = 0;

@@ -12,17 +12,18 @@
 namespace Nuvak::Ecs {
 
 class Injection {
-public:
+ public:
   template <class T>
   static Injection Of(T& object) {
-    return Injection(std::type_index(typeid(T)), SimpleTypeName<T>(), const_cast<void*>(static_cast<const void*>(&object)),
+    return Injection(std::type_index(typeid(T)), SimpleTypeName<T>(),
+                     const_cast<void*>(static_cast<const void*>(&object)),
                      [](void* p) { throw static_cast<T*>(p); });
   }
 
   std::type_index type;
   std::string typeName;
 
-private:
+ private:
   friend class InjectedField;
   Injection(std::type_index type, std::string typeName, void* object, void (*throwPointer)(void*))
       : type(type), typeName(std::move(typeName)), object_(object), throwPointer_(throwPointer) {}
@@ -33,14 +34,14 @@ private:
 };
 
 class InjectedField {
-public:
+ public:
   template <class F>
   explicit InjectedField(F*& field) : field_(&field), assign_(&Assign<F>) {}
 
   /// Stores the object in the field when its type fits; true when stored.
   bool TryAssign(const Injection& injection) const { return assign_(field_, injection); }
 
-private:
+ private:
   template <class F>
   static bool Assign(void* field, const Injection& injection) {
     try {

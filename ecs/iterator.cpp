@@ -4,8 +4,9 @@ namespace Nuvak::Ecs {
 
 ArchetypeLock Iterator::Lock(FilterBase& filter1, FilterBase& filter2) {
   if (filter1.world == nullptr || filter2.world == nullptr)
-    throw EcsException("Iterator.Lock: " + (filter1.world == nullptr ? filter1.ToString() : filter2.ToString()) +
-                       " is not bound to a world");
+    throw EcsException(
+        "Iterator.Lock: " + (filter1.world == nullptr ? filter1.ToString() : filter2.ToString()) +
+        " is not bound to a world");
   if (filter1.world != filter2.world)
     throw EcsException("Iterator.Lock: " + filter1.ToString() + " and " + filter2.ToString() +
                        " belong to different worlds");

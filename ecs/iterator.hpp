@@ -23,13 +23,14 @@
 namespace Nuvak::Ecs {
 
 class Iterator {
-public:
+ public:
   /// Locks the archetypes of both filters' queries and raises the first filter's world lock once.
   static ArchetypeLock Lock(FilterBase& filter1, FilterBase& filter2);
 
   template <class... F1, class... F2, class Callback>
   static void Iterate(Filter<F1...>& filter1, Filter<F2...>& filter2, Callback&& iterator) {
-    static_assert(sizeof...(F1) >= 1 && sizeof...(F2) >= 1, "pair iteration needs 1 to 6 components per filter");
+    static_assert(sizeof...(F1) >= 1 && sizeof...(F2) >= 1,
+                  "pair iteration needs 1 to 6 components per filter");
     ArchetypeLock lock = Lock(filter1, filter2);
     const int nArchetypes1 = lock.NumberOfArchetypes(0);
     for (int a = 0; a < nArchetypes1; ++a) {
@@ -44,8 +45,9 @@ public:
             else if constexpr (std::is_invocable_v<Callback&, F1&..., F2&...>)
               iterator(f1..., f2...);
             else
-              static_assert(std::is_invocable_v<Callback&, F1&..., F2&...>,
-                            "Iterate: the callback takes neither (F1&.., F2&..) nor (Entity, F1&.., Entity, F2&..)");
+              static_assert(
+                  std::is_invocable_v<Callback&, F1&..., F2&...>,
+                  "Iterate: the callback takes neither (F1&.., F2&..) nor (Entity, F1&.., Entity, F2&..)");
           });
         }
       });
@@ -53,7 +55,7 @@ public:
     lock.Unlock();
   }
 
-private:
+ private:
   template <class... Ts, class F>
   static void WalkFirst(Archetype& archetype, int count, F&& callback) {
     WalkRows<Ts...>(archetype, count, callback, std::index_sequence_for<Ts...>{});

@@ -14,7 +14,7 @@
 namespace Nuvak::Ecs {
 
 class PendingResets {
-public:
+ public:
   void Add(IComponentPool* pool) { pools_.push_back(pool); }
 
   /// Runs every parked hook; hooks that park further values are run too.
@@ -26,7 +26,7 @@ public:
     }
   }
 
-private:
+ private:
   std::vector<IComponentPool*> pools_;
 };
 

@@ -13,7 +13,7 @@
 namespace Nuvak::Ecs {
 
 class Query {
-public:
+ public:
   template <ComponentType T>
   void IncludeComp() {
     const int id = ComponentIdManager::GetComponentId<T>();

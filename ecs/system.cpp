@@ -8,7 +8,8 @@ namespace Nuvak::Ecs {
 
 EventManager& System::Events(const char* operation) {
   if (manager == nullptr)
-    throw EcsException(std::string("System.") + operation + ": the system is not registered with a system manager");
+    throw EcsException(std::string("System.") + operation +
+                       ": the system is not registered with a system manager");
   return manager->eventManager;
 }
 

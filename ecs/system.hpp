@@ -16,7 +16,7 @@ class SystemManager;
 class World;
 
 class System {
-public:
+ public:
   System() = default;
   virtual ~System() = default;
   System(const System&) = delete;
@@ -56,7 +56,7 @@ public:
   NuvakLib::Coroutines::CoroutineManager coroutineManager;
   bool active = true;
 
-private:
+ private:
   EventManager& Events(const char* operation);
 };
 

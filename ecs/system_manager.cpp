@@ -9,8 +9,9 @@ namespace {
 
 /// Binds filters to the world and fills injected fields, for one HandleInjections call.
 class InjectionVisitor final : public FieldVisitor {
-public:
-  InjectionVisitor(World& world, const std::vector<Injection>& injections) : world_(world), injections_(injections) {}
+ public:
+  InjectionVisitor(World& world, const std::vector<Injection>& injections)
+      : world_(world), injections_(injections) {}
 
   void VisitFilter(const char*, FilterBase& filter) override {
     filter.world = &world_;
@@ -29,7 +30,7 @@ public:
       if (field.TryAssign(injection)) return;
   }
 
-private:
+ private:
   World& world_;
   const std::vector<Injection>& injections_;
   std::unordered_map<ComponentMask, std::shared_ptr<Query>, ComponentMaskHash> queries_;
@@ -47,7 +48,8 @@ SystemManager::SystemManager(World& world) : stateSystemGroups(32), world(&world
 
 void SystemManager::Register(std::unique_ptr<System> system, std::initializer_list<int> states) {
   if (!system) throw EcsException("SystemManager.AddSystem: no system given");
-  if (runningPhases_ > 0) throw EcsException("SystemManager.AddSystem: called while a phase runs the systems");
+  if (runningPhases_ > 0)
+    throw EcsException("SystemManager.AddSystem: called while a phase runs the systems");
   for (int state : states)
     if (state < 0) throw EcsException("SystemManager.AddSystem: negative state " + std::to_string(state));
   System* added = system.get();

@@ -21,7 +21,7 @@
 namespace Nuvak::Ecs {
 
 class SystemManager {
-public:
+ public:
   explicit SystemManager(World& world);
   SystemManager(const SystemManager&) = delete;
   SystemManager& operator=(const SystemManager&) = delete;
@@ -61,7 +61,7 @@ public:
   World* world;
   EventManager eventManager;
 
-private:
+ private:
   void Register(std::unique_ptr<System> system, std::initializer_list<int> states);
   void AddInjection(Injection injection);
   /// The group of State; empty when it has none.

@@ -25,7 +25,8 @@ std::int32_t TagIdManager::GetTagId(std::type_index type) {
   Init();
   const std::int32_t id = typeToId.GetId(type);
   if (id < 0)
-    throw EcsException(std::string("TagIdManager.GetTagId: ") + type.name() + " is not a registered tag type");
+    throw EcsException(std::string("TagIdManager.GetTagId: ") + type.name() +
+                       " is not a registered tag type");
   return id;
 }
 

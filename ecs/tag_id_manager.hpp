@@ -12,7 +12,7 @@
 namespace Nuvak::Ecs {
 
 class TagIdManager {
-public:
+ public:
   /// Numbers the registered tag types and logs their count (once).
   static void Init();
   static int NumberOfTags() {
@@ -22,8 +22,10 @@ public:
 
   template <class T>
   static std::int32_t GetTagId() {
+    if (numberOfTags < 0) Init();
     const std::int32_t id = Detail::TagIdOf<T>::value;
-    if (id < 0) throw EcsException("TagIdManager.GetTagId: " + SimpleTypeName<T>() + " is not a registered tag type");
+    if (id < 0)
+      throw EcsException("TagIdManager.GetTagId: " + SimpleTypeName<T>() + " is not a registered tag type");
     return id;
   }
   static std::int32_t GetTagId(std::type_index type);
@@ -38,7 +40,7 @@ public:
 
   static void ResetForTests();
 
-private:
+ private:
   static void CheckId(int id, const char* operation);
 
   static inline std::int32_t numberOfTags = -1;

@@ -8,7 +8,7 @@
 namespace Nuvak::Ecs {
 
 class TypeIdHashTable {
-public:
+ public:
   struct Node {
     std::type_index type;
     std::int32_t id;
@@ -25,7 +25,7 @@ public:
     return -1;
   }
 
-private:
+ private:
   std::size_t Bucket(std::type_index type) const { return type.hash_code() % buckets.size(); }
 
   std::vector<std::vector<Node>> buckets;

@@ -51,7 +51,7 @@ struct TagTypeInfo {
 };
 
 class TypeManager {
-public:
+ public:
   template <ComponentType... Ts>
   static void RegisterComponents() {
     (AddComponent<Ts>(), ...);
@@ -77,7 +77,7 @@ public:
   /// Forgets every registration and every id handed out (tests only).
   static void ResetForTests();
 
-private:
+ private:
   template <class T>
   static void AddComponent() {
     CheckOpen(SimpleTypeName<T>());
@@ -100,8 +100,9 @@ private:
   }
   static void CheckOpen(const std::string& typeName) {
     if (initialised)
-      throw EcsException("TypeManager.Register: " + typeName +
-                         " registered after the registry was initialised (register every type before the first world)");
+      throw EcsException(
+          "TypeManager.Register: " + typeName +
+          " registered after the registry was initialised (register every type before the first world)");
   }
 
   static inline std::vector<ComponentTypeInfo> components;

@@ -11,9 +11,12 @@ std::string SimpleTypeName(std::string_view signature) {
   std::size_t end = 0;
   for (; end < full.size(); ++end) {
     const char c = full[end];
-    if (c == '<') ++depth;
-    else if (c == '>') --depth;
-    else if (depth == 0 && (c == ';' || c == ']')) break;
+    if (c == '<')
+      ++depth;
+    else if (c == '>')
+      --depth;
+    else if (depth == 0 && (c == ';' || c == ']'))
+      break;
   }
   full = full.substr(0, end);
   // Drop the namespace: the last "::" outside template arguments.
@@ -21,9 +24,12 @@ std::string SimpleTypeName(std::string_view signature) {
   std::size_t nameStart = 0;
   for (std::size_t i = 0; i + 1 < full.size(); ++i) {
     const char c = full[i];
-    if (c == '<') ++depth;
-    else if (c == '>') --depth;
-    else if (depth == 0 && c == ':' && full[i + 1] == ':') nameStart = i + 2;
+    if (c == '<')
+      ++depth;
+    else if (c == '>')
+      --depth;
+    else if (depth == 0 && c == ':' && full[i + 1] == ':')
+      nameStart = i + 2;
   }
   return std::string(full.substr(nameStart));
 }

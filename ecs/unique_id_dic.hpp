@@ -10,7 +10,7 @@ namespace Nuvak::Ecs {
 
 template <class T>
 class UniqueIdDic {
-public:
+ public:
   UniqueIdDic(T emptyValue, int initSize)
       : values(static_cast<std::size_t>(initSize < 0 ? 0 : initSize)), emptyValue(std::move(emptyValue)) {}
 
@@ -34,9 +34,10 @@ public:
 
   int Size() const { return static_cast<int>(values.size()); }
 
-private:
+ private:
   static void CheckKey(int key, const char* operation) {
-    if (key < 0) throw EcsException(std::string("UniqueIdDic.") + operation + ": negative key " + std::to_string(key));
+    if (key < 0)
+      throw EcsException(std::string("UniqueIdDic.") + operation + ": negative key " + std::to_string(key));
   }
 
   std::vector<T> values;

@@ -3,18 +3,48 @@
 #include <utility>
 
 #include "base/log.hpp"
+#include "ecs/bit_set_factory.hpp"
 #include "ecs/debug_name_comp.hpp"
 
 namespace Nuvak::Ecs {
 
 using NuvakEcsYondraIntegration::DebugNameComp;
 
-World::World() { ComponentIdManager::Init(); }
+World::World()
+    : rootEdges_(BitSetFactory::CreateComponentBitSet(), BitSetFactory::CreateTagBitSet()),
+      emptyComponentSet_(BitSetFactory::CreateComponentBitSet()),
+      emptyTagSet_(BitSetFactory::CreateTagBitSet()) {}
+
+Archetype* World::StepFrom(Archetype* from, Archetype::Step step, int id, bool& created) {
+  created = false;
+  Archetype*& edge = (from != nullptr ? *from : rootEdges_).Edge(step, id);
+  if (edge != nullptr) return edge;
+  BitSet components = from != nullptr ? from->componentBitSet : emptyComponentSet_;
+  BitSet tags = from != nullptr ? from->tagBitSet : emptyTagSet_;
+  switch (step) {
+    case Archetype::AddComponentStep:
+      components.SetBit(id);
+      break;
+    case Archetype::RemoveComponentStep:
+      components.ClearBit(id);
+      break;
+    case Archetype::AddTagStep:
+      tags.SetBit(id);
+      break;
+    case Archetype::RemoveTagStep:
+      tags.ClearBit(id);
+      break;
+  }
+  edge = archetypeMap.GetArchetype(components, tags, created);
+  return edge;
+}
 
 void World::ThrowBadHandle(EntityId id, const char* operation, const std::string& typeName) const {
-  const std::string what = std::string("World.") + operation + (typeName.empty() ? "" : "<" + typeName + ">") +
-                           ": entity " + std::to_string(id.idx) + "," + std::to_string(id.generationId);
-  if (id.idx < 0 || id.idx >= entityDataList.Count()) throw EcsException(what + " is outside the entity table");
+  const std::string what = std::string("World.") + operation +
+                           (typeName.empty() ? "" : "<" + typeName + ">") + ": entity " +
+                           std::to_string(id.idx) + "," + std::to_string(id.generationId);
+  if (id.idx < 0 || id.idx >= entityDataList.Count())
+    throw EcsException(what + " is outside the entity table");
   throw EcsException(what + " is not alive (destroyed, or its slot reused)");
 }
 
@@ -25,13 +55,13 @@ Entity World::NewEntity() {
 }
 
 bool World::IsEntityAlive(EntityId id) const {
-  return id.idx >= 0 && id.idx < entityDataList.Count() && entityDataList[id.idx].generationId == id.generationId;
+  return id.idx >= 0 && id.idx < entityDataList.Count() &&
+         entityDataList[id.idx].generationId == id.generationId;
 }
 
-Archetype* World::Reseat(EntityId id) {
-  EntityData& data = entityDataList[id.idx];
+Archetype* World::Reseat(EntityId id, const BitSet& componentSet, const BitSet& tagSet) {
   bool created = false;
-  Archetype* archetype = archetypeMap.GetArchetype(data.componentBitSet, data.tagBitSet, created);
+  Archetype* archetype = archetypeMap.GetArchetype(componentSet, tagSet, created);
   ChangeArchetype(id, archetype);
   if (created) UpdateQueries(archetype);
   return archetype;
@@ -41,30 +71,29 @@ void World::ChangeArchetype(EntityId id, Archetype* newArchetype) {
   EntityData& data = entityDataList[id.idx];
   Archetype* oldArchetype = data.archetype;
   const int oldRow = data.archetypeIdx;
-
   newArchetype->entities.Add() = Entity{id, this};
   data.archetype = newArchetype;
   data.archetypeIdx = newArchetype->entities.Count() - 1;
-  const int newRow = data.archetypeIdx;
-  for (auto& pool : newArchetype->componentPools) pool->AddComponent();
-  if (oldArchetype == nullptr) return;
+  auto& newPools = newArchetype->componentPools;
+  if (oldArchetype == nullptr) {
+    for (auto& pool : newPools) pool->AddComponent();
+    return;
+  }
 
+  // Both id lists ascend: a shared component's value moves to the new column
+  // (no hook), a dropped one is removed with its reset hook, a new one starts
+  // at its default value.
   const auto& oldIds = oldArchetype->componentIds;
   const auto& newIds = newArchetype->componentIds;
   std::size_t i = 0;
   std::size_t j = 0;
-  while (j < oldIds.size()) {
-    IComponentPool& oldPool = *oldArchetype->componentPools[j];
-    if (i >= newIds.size() || oldIds[j] < newIds[i]) {
-      oldPool.SwapAndRemove(oldRow);
-      ++j;
-    } else if (oldIds[j] == newIds[i]) {
-      oldPool.CopyTo(oldRow, *newArchetype->componentPools[i], newRow);
-      oldPool.SwapAndRemoveComponentMoved(oldRow);
-      ++i;
-      ++j;
+  while (i < newIds.size() || j < oldIds.size()) {
+    if (j < oldIds.size() && (i >= newIds.size() || oldIds[j] < newIds[i])) {
+      oldArchetype->componentPools[j++]->SwapAndRemove(oldRow);
+    } else if (j < oldIds.size() && oldIds[j] == newIds[i]) {
+      oldArchetype->componentPools[j++]->MoveRowTo(oldRow, *newPools[i++]);
     } else {
-      ++i;
+      newPools[i++]->AddComponent();
     }
   }
 
@@ -110,12 +139,14 @@ void World::DestroyEntity(EntityId id) {
   archetypeMap.pendingResets.Run();
 }
 
-void World::StoreValues(EntityId id, const std::vector<std::any>& values, const std::vector<int>& componentIds) {
+void World::StoreValues(EntityId id, const std::vector<std::any>& values,
+                        const std::vector<int>& componentIds) {
   for (std::size_t i = 0; i < values.size(); ++i) {
     // An assign hook may change this entity; look its row up again for every value.
     if (!IsEntityAlive(id)) return;
     EntityData& data = entityDataList[id.idx];
-    IComponentPool* pool = data.archetype != nullptr ? data.archetype->GetComponentPool(componentIds[i]) : nullptr;
+    IComponentPool* pool =
+        data.archetype != nullptr ? data.archetype->GetComponentPool(componentIds[i]) : nullptr;
     if (pool != nullptr) pool->SetNewComponent(data.archetypeIdx, values[i]);
   }
 }
@@ -123,7 +154,8 @@ void World::StoreValues(EntityId id, const std::vector<std::any>& values, const 
 void World::AddComponents(EntityId id, const std::vector<std::any>& values) {
   std::vector<int> componentIds;
   componentIds.reserve(values.size());
-  for (const std::any& value : values) componentIds.push_back(ComponentIdManager::GetComponentId(value.type()));
+  for (const std::any& value : values)
+    componentIds.push_back(ComponentIdManager::GetComponentId(value.type()));
   AddComponentsAndTags(id, values, componentIds, {});
 }
 
@@ -131,7 +163,8 @@ void World::AddComponentsAndTags(EntityId id, const std::vector<std::any>& value
                                  const std::vector<std::type_index>& tagTypes) {
   std::vector<int> componentIds;
   componentIds.reserve(values.size());
-  for (const std::any& value : values) componentIds.push_back(ComponentIdManager::GetComponentId(value.type()));
+  for (const std::any& value : values)
+    componentIds.push_back(ComponentIdManager::GetComponentId(value.type()));
   std::vector<int> tagIds;
   tagIds.reserve(tagTypes.size());
   for (const std::type_index& type : tagTypes) tagIds.push_back(TagIdManager::GetTagId(type));
@@ -152,10 +185,12 @@ void World::AddComponentsAndTags(EntityId id, const std::vector<std::any>& value
       throw EcsException("World.AddComponentsAndTags: value " + std::to_string(i) + " is not a " +
                          ComponentIdManager::GetComponentName(componentIds[i]));
   }
-  for (int componentId : componentIds) data.componentBitSet.SetBit(componentId);
-  for (int tagId : tagIds) data.tagBitSet.SetBit(tagId);
+  BitSet components = ComponentSet(data);
+  BitSet tags = TagSet(data);
+  for (int componentId : componentIds) components.SetBit(componentId);
+  for (int tagId : tagIds) tags.SetBit(tagId);
   bool created = false;
-  Archetype* archetype = archetypeMap.GetArchetype(data.componentBitSet, data.tagBitSet, created);
+  Archetype* archetype = archetypeMap.GetArchetype(components, tags, created);
   ChangeArchetype(id, archetype);
   StoreValues(id, values, componentIds);
   if (created) UpdateQueries(archetype);
@@ -183,8 +218,9 @@ void World::RemoveComponents(EntityId id, const std::vector<std::type_index>& ty
     }
     return;
   }
-  for (int componentId : componentIds) data.componentBitSet.ClearBit(componentId);
-  Reseat(id);
+  BitSet components = ComponentSet(data);
+  for (int componentId : componentIds) components.ClearBit(componentId);
+  Reseat(id, components, TagSet(data));
   archetypeMap.pendingResets.Run();
 }
 
@@ -197,8 +233,9 @@ void World::RemoveTags(EntityId id, const std::vector<std::type_index>& types) {
     for (int tagId : tagIds) delayedTagOperations.Add() = TagOperation{id, ~tagId};
     return;
   }
-  for (int tagId : tagIds) data.tagBitSet.ClearBit(tagId);
-  Reseat(id);
+  BitSet tags = TagSet(data);
+  for (int tagId : tagIds) tags.ClearBit(tagId);
+  Reseat(id, ComponentSet(data), tags);
 }
 
 void World::UnlockComponentOperation() {
@@ -229,6 +266,9 @@ void World::ApplyQueues() {
         world.applyingComponentOperations[i].componentValue.reset();
       world.applyingComponentOperations.numberOfItems = 0;
       world.applyingTagOperations.numberOfItems = 0;
+      for (int i = 0; i < world.changedEntities.numberOfItems; ++i)
+        world.entityDataList[world.changedEntities[i].idx].pendingSets = -1;
+      world.pendingSets_.clear();
     }
   } clear{*this};
 
@@ -245,40 +285,58 @@ void World::ApplyQueues() {
   for (int i = 0; i < applyingComponentOperations.numberOfItems; ++i) {
     const ComponentOperation& operation = applyingComponentOperations[i];
     if (!IsEntityAlive(operation.entityId)) continue;
-    EntityData& data = entityDataList[operation.entityId.idx];
-    if (operation.componentValue.has_value()) data.componentBitSet.SetBit(operation.componentId);
-    else if (data.componentBitSet.IsBitSet(operation.componentId)) data.componentBitSet.ClearBit(operation.componentId);
+    BitSet& components = PendingFor(operation.entityId).components;
+    if (operation.componentValue.has_value())
+      components.SetBit(operation.componentId);
+    else
+      components.ClearBit(operation.componentId);
     changedEntities.Add() = operation.entityId;
   }
   for (int i = 0; i < applyingTagOperations.numberOfItems; ++i) {
     const TagOperation& operation = applyingTagOperations[i];
     if (!IsEntityAlive(operation.entityId)) continue;
-    EntityData& data = entityDataList[operation.entityId.idx];
-    if (operation.tagId >= 0) data.tagBitSet.SetBit(operation.tagId);
-    else data.tagBitSet.ClearBit(~operation.tagId);
+    BitSet& tags = PendingFor(operation.entityId).tags;
+    if (operation.tagId >= 0)
+      tags.SetBit(operation.tagId);
+    else
+      tags.ClearBit(~operation.tagId);
     changedEntities.Add() = operation.entityId;
   }
 
+  // No user code runs from the first pending set to the last move: every
+  // entity's row matches its archetype whenever a hook can look.
   for (int i = 0; i < changedEntities.numberOfItems; ++i) {
     const EntityId id = changedEntities[i];
-    if (!IsEntityAlive(id)) continue;
     EntityData& data = entityDataList[id.idx];
+    const PendingSets& sets = pendingSets_[static_cast<std::size_t>(data.pendingSets)];
     bool created = false;
-    Archetype* archetype = archetypeMap.GetArchetype(data.componentBitSet, data.tagBitSet, created);
+    Archetype* archetype = archetypeMap.GetArchetype(sets.components, sets.tags, created);
     if (archetype != data.archetype) ChangeArchetype(id, archetype);
     if (created) UpdateQueries(archetype);
   }
+  for (int i = 0; i < changedEntities.numberOfItems; ++i)
+    entityDataList[changedEntities[i].idx].pendingSets = -1;
+  pendingSets_.clear();
   archetypeMap.pendingResets.Run();
 
   for (int i = 0; i < applyingComponentOperations.numberOfItems; ++i) {
     const ComponentOperation& operation = applyingComponentOperations[i];
     if (!operation.componentValue.has_value() || !IsEntityAlive(operation.entityId)) continue;
     EntityData& data = entityDataList[operation.entityId.idx];
-    if (!data.componentBitSet.IsBitSet(operation.componentId) || data.archetype == nullptr) continue;
+    if (!ComponentSet(data).IsBitSet(operation.componentId)) continue;
     IComponentPool* pool = data.archetype->GetComponentPool(operation.componentId);
     if (pool != nullptr) pool->SetNewComponent(data.archetypeIdx, operation.componentValue);
   }
   archetypeMap.pendingResets.Run();
+}
+
+World::PendingSets& World::PendingFor(EntityId id) {
+  EntityData& data = entityDataList[id.idx];
+  if (data.pendingSets < 0) {
+    data.pendingSets = static_cast<std::int32_t>(pendingSets_.size());
+    pendingSets_.push_back({ComponentSet(data), TagSet(data)});
+  }
+  return pendingSets_[static_cast<std::size_t>(data.pendingSets)];
 }
 
 void World::CheckLeakedEntities() const {
@@ -286,7 +344,7 @@ void World::CheckLeakedEntities() const {
     const EntityData& data = entityDataList[i];
     if (data.generationId < 0) continue;
     if (data.archetype == nullptr ||
-        (data.archetype->componentIds.empty() && data.tagBitSet.NumberOfSetBits() == 0))
+        (data.archetype->componentIds.empty() && data.archetype->tagBitSet.NumberOfSetBits() == 0))
       base::Log::error("Leaked Entity");
   }
 }
@@ -313,7 +371,9 @@ void Entity::AddComponents(const std::vector<std::any>& values) const {
 void Entity::RemoveComponents(const std::vector<std::type_index>& types) const {
   CheckedWorld("RemoveComponents").RemoveComponents(id, types);
 }
-void Entity::AddTags(const std::vector<std::type_index>& types) const { CheckedWorld("AddTags").AddTags(id, types); }
+void Entity::AddTags(const std::vector<std::type_index>& types) const {
+  CheckedWorld("AddTags").AddTags(id, types);
+}
 void Entity::RemoveTags(const std::vector<std::type_index>& types) const {
   CheckedWorld("RemoveTags").RemoveTags(id, types);
 }
@@ -335,7 +395,8 @@ bool Entity::IsAlive() const { return world != nullptr && world->IsEntityAlive(i
 std::string Entity::ToString() const {
   const std::string pair = std::to_string(id.idx) + "," + std::to_string(id.generationId);
   if (world == nullptr) return IsNull() ? "Entity.Null" : "Entity - Undefined";
-  if (IsAlive() && ComponentIdManager::IsRegistered<DebugNameComp>() && world->HasComponent<DebugNameComp>(id))
+  if (IsAlive() && ComponentIdManager::IsRegistered<DebugNameComp>() &&
+      world->HasComponent<DebugNameComp>(id))
     return world->GetComponent<DebugNameComp>(id).name + " " + pair;
   return "Entity " + pair;
 }

@@ -31,7 +31,7 @@ namespace Nuvak::Ecs {
 class FilterBase;
 
 class World {
-public:
+ public:
   World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
@@ -69,8 +69,8 @@ public:
   void AddTags(EntityId id, const std::vector<std::type_index>& types);
   void RemoveTags(EntityId id, const std::vector<std::type_index>& types);
   /// values and componentIds are parallel.
-  void AddComponentsAndTags(EntityId id, const std::vector<std::any>& values, const std::vector<int>& componentIds,
-                            const std::vector<int>& tagIds);
+  void AddComponentsAndTags(EntityId id, const std::vector<std::any>& values,
+                            const std::vector<int>& componentIds, const std::vector<int>& tagIds);
   void AddComponentsAndTags(EntityId id, const std::vector<std::any>& values,
                             const std::vector<std::type_index>& tagTypes);
 
@@ -98,7 +98,7 @@ public:
   void CheckLeakedEntities() const;
   int GetNumberOfEntities() const;
 
-  EntityDataList entityDataList{64, 32};
+  EntityDataList entityDataList{32};
   ArchetypeMap archetypeMap;
   std::vector<std::shared_ptr<Query>> queries;
   std::vector<FilterBase*> filters;
@@ -108,7 +108,7 @@ public:
   DynamicArray<EntityId> changedEntities{32};
   int componentOperationLockCounter = 0;
 
-private:
+ private:
   /// The record of a live handle; raises EcsException naming the operation and type otherwise.
   EntityData& Live(EntityId id, const char* operation, const std::string& (*typeName)());
   [[noreturn]] void ThrowBadHandle(EntityId id, const char* operation, const std::string& typeName) const;
@@ -121,13 +121,36 @@ private:
     static const std::string name;
     return name;
   }
-  static bool IsLocked(const EntityData& data) { return data.archetype != nullptr && data.archetype->IsLocked(); }
-  /// Moves the entity to the archetype of its record's current sets.
-  Archetype* Reseat(EntityId id);
+  static bool IsLocked(const EntityData& data) {
+    return data.archetype != nullptr && data.archetype->IsLocked();
+  }
+  /// The entity's sets: its archetype's, or empty sets without one.
+  const BitSet& ComponentSet(const EntityData& data) const {
+    return data.archetype != nullptr ? data.archetype->componentBitSet : emptyComponentSet_;
+  }
+  const BitSet& TagSet(const EntityData& data) const {
+    return data.archetype != nullptr ? data.archetype->tagBitSet : emptyTagSet_;
+  }
+  /// The archetype one step from `from` (none: the entity has no archetype), through the step cache.
+  Archetype* StepFrom(Archetype* from, Archetype::Step step, int id, bool& created);
+  /// Moves the entity to the archetype of the given sets (unconditionally, as the bulk operations do).
+  Archetype* Reseat(EntityId id, const BitSet& componentSet, const BitSet& tagSet);
   void RemoveRow(EntityData& data);
   void StoreValues(EntityId id, const std::vector<std::any>& values, const std::vector<int>& componentIds);
   void ApplyQueues();
 
+  /// The sets an entity will have once the queued changes are applied.
+  struct PendingSets {
+    BitSet components;
+    BitSet tags;
+  };
+  PendingSets& PendingFor(EntityId id);
+
+  /// The step cache of entities without an archetype.
+  Archetype rootEdges_;
+  BitSet emptyComponentSet_;
+  BitSet emptyTagSet_;
+  std::vector<PendingSets> pendingSets_;
   DynamicArray<ComponentOperation> applyingComponentOperations{32};
   DynamicArray<TagOperation> applyingTagOperations{32};
   DynamicArray<DestroyOperation> applyingDestroyedEntities{32};
@@ -154,13 +177,12 @@ void World::AddComponent(EntityId id, T value) {
     operation.componentId = componentId;
     return;
   }
-  if (data.componentBitSet.IsBitSet(componentId)) {
+  if (ComponentSet(data).IsBitSet(componentId)) {
     (*data.archetype->GetComponentPool<T>())[data.archetypeIdx] = std::move(value);
     return;
   }
-  data.componentBitSet.SetBit(componentId);
   bool created = false;
-  Archetype* archetype = archetypeMap.GetArchetype(data.componentBitSet, data.tagBitSet, created);
+  Archetype* archetype = StepFrom(data.archetype, Archetype::AddComponentStep, componentId, created);
   ChangeArchetype(id, archetype);
   archetype->GetComponentPool<T>()->SetNew(data.archetypeIdx, value);
   if (created) UpdateQueries(archetype);
@@ -178,9 +200,11 @@ void World::RemoveComponent(EntityId id) {
     operation.componentId = componentId;
     return;
   }
-  if (!data.componentBitSet.IsBitSet(componentId)) return;
-  data.componentBitSet.ClearBit(componentId);
-  Reseat(id);
+  if (!ComponentSet(data).IsBitSet(componentId)) return;
+  bool created = false;
+  Archetype* archetype = StepFrom(data.archetype, Archetype::RemoveComponentStep, componentId, created);
+  ChangeArchetype(id, archetype);
+  if (created) UpdateQueries(archetype);
   archetypeMap.pendingResets.Run();
 }
 
@@ -196,7 +220,7 @@ T& World::GetComponent(EntityId id) {
 
 template <ComponentType T>
 bool World::HasComponent(EntityId id) {
-  return Live(id, "HasComponent", &NameOf<T>).componentBitSet.IsBitSet(ComponentIdManager::GetComponentId<T>());
+  return ComponentSet(Live(id, "HasComponent", &NameOf<T>)).IsBitSet(ComponentIdManager::GetComponentId<T>());
 }
 
 template <TagType T>
@@ -207,9 +231,11 @@ void World::AddTag(EntityId id) {
     delayedTagOperations.Add() = TagOperation{id, tagId};
     return;
   }
-  if (data.tagBitSet.IsBitSet(tagId)) return;
-  data.tagBitSet.SetBit(tagId);
-  Reseat(id);
+  if (TagSet(data).IsBitSet(tagId)) return;
+  bool created = false;
+  Archetype* archetype = StepFrom(data.archetype, Archetype::AddTagStep, tagId, created);
+  ChangeArchetype(id, archetype);
+  if (created) UpdateQueries(archetype);
 }
 
 template <TagType T>
@@ -220,21 +246,25 @@ void World::RemoveTag(EntityId id) {
     delayedTagOperations.Add() = TagOperation{id, ~tagId};
     return;
   }
-  if (!data.tagBitSet.IsBitSet(tagId)) return;
-  data.tagBitSet.ClearBit(tagId);
-  Reseat(id);
+  if (!TagSet(data).IsBitSet(tagId)) return;
+  bool created = false;
+  Archetype* archetype = StepFrom(data.archetype, Archetype::RemoveTagStep, tagId, created);
+  ChangeArchetype(id, archetype);
+  if (created) UpdateQueries(archetype);
 }
 
 template <TagType T>
 bool World::HasTag(EntityId id) {
-  return Live(id, "HasTag", &NameOf<T>).tagBitSet.IsBitSet(TagIdManager::GetTagId<T>());
+  return TagSet(Live(id, "HasTag", &NameOf<T>)).IsBitSet(TagIdManager::GetTagId<T>());
 }
 
 template <ComponentType T>
 void World::DisableComponent(EntityId id) {
   Live(id, "DisableComponent", &NameOf<T>);
   T copy = GetComponent<T>(id);
-  entityDataList[id.idx].disabledComponents.push_back({ComponentIdManager::GetComponentId<T>(), std::any(std::move(copy))});
+  auto& parked = entityDataList[id.idx].disabledComponents;
+  if (!parked) parked = std::make_unique<std::vector<DisabledComponent>>();
+  parked->push_back({ComponentIdManager::GetComponentId<T>(), std::any(std::move(copy))});
   RemoveComponent<T>(id);
 }
 
@@ -242,14 +272,16 @@ template <ComponentType T>
 void World::EnableComponent(EntityId id) {
   EntityData& data = Live(id, "EnableComponent", &NameOf<T>);
   const int componentId = ComponentIdManager::GetComponentId<T>();
-  auto& parked = data.disabledComponents;
-  for (std::size_t i = 0; i < parked.size(); ++i) {
-    if (parked[i].componentId != componentId) continue;
-    T value = std::any_cast<T>(std::move(parked[i].componentData));
-    parked[i] = std::move(parked.back());
-    parked.pop_back();
-    AddComponent<T>(id, std::move(value));
-    return;
+  if (data.disabledComponents) {
+    auto& parked = *data.disabledComponents;
+    for (std::size_t i = 0; i < parked.size(); ++i) {
+      if (parked[i].componentId != componentId) continue;
+      T value = std::any_cast<T>(std::move(parked[i].componentData));
+      parked[i] = std::move(parked.back());
+      parked.pop_back();
+      AddComponent<T>(id, std::move(value));
+      return;
+    }
   }
   throw EcsException("World.EnableComponent<" + NameOf<T>() + ">: entity " + std::to_string(id.idx) + "," +
                      std::to_string(id.generationId) + " has no disabled " + NameOf<T>());
@@ -258,7 +290,9 @@ void World::EnableComponent(EntityId id) {
 template <ComponentType T>
 bool World::HasDisabledComponent(EntityId id) {
   const int componentId = ComponentIdManager::GetComponentId<T>();
-  for (const DisabledComponent& parked : Live(id, "HasDisabledComponent", &NameOf<T>).disabledComponents)
+  const EntityData& data = Live(id, "HasDisabledComponent", &NameOf<T>);
+  if (!data.disabledComponents) return false;
+  for (const DisabledComponent& parked : *data.disabledComponents)
     if (parked.componentId == componentId) return true;
   return false;
 }

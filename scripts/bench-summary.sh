@@ -1,12 +1,41 @@
 #!/usr/bin/env bash
-# Runs the benchmark suites of a build folder and prints their figures.
+# Runs the ECS benchmark suite of a build folder and prints a summary table:
+# case, entity count, ns per entity, and the target at 10^6 entities.
 set -euo pipefail
 build=${1:-build/release}
-found=0
-for b in "$build"/bench/*/*_bench; do
-  [[ -x "$b" ]] || continue
-  found=1
-  echo "== $(basename "$b")"
-  "$b" --benchmark_color=false
-done
-((found)) || echo "no benchmarks built in $build"
+bench="$build/bench/ecs/ecs_bench"
+if [[ ! -x "$bench" ]]; then
+  echo "no ECS benchmark built in $build" >&2
+  exit 1
+fi
+json=$(mktemp)
+trap 'rm -f "$json"' EXIT
+"$bench" --benchmark_out="$json" --benchmark_out_format=json --benchmark_format=console --benchmark_color=false \
+  > /dev/null
+python3 - "$json" <<'PY'
+import json, sys
+
+# Targets in ns per entity at 10^6 entities.
+targets = {
+    "BM_CreateEntitiesWith2Components": 80,
+    "BM_DestroyEntities": 50,
+    "BM_RemoveAndAddComponent": 120,
+    "BM_ForEach2Components": 2,
+    "BM_DeferredChangeInForEach": 150,
+    "BM_EventsSentAndDispatched": 20,
+}
+rows = []
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    name, n = b["name"].split("/")[0], int(b["entities"])
+    ns = b["per_entity"] * 1e9
+    target = targets.get(name) if n == 1_000_000 else None
+    verdict = "" if target is None else f"<= {target}  {'met' if ns <= target else 'MISSED'}"
+    rows.append((name.removeprefix("BM_"), f"{n:,}", f"{ns:.2f}", verdict))
+head = ("case", "entities", "ns/entity", "target at 10^6")
+widths = [max(len(r[i]) for r in rows + [head]) for i in range(4)]
+line = lambda r: "  ".join([r[0].ljust(widths[0]), r[1].rjust(widths[1]), r[2].rjust(widths[2]), r[3]])
+print(line(head))
+print("  ".join("-" * w for w in widths))
+for r in rows:
+    print(line(r))
+PY

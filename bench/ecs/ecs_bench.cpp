@@ -88,8 +88,8 @@ struct Level {
 };
 
 void PerEntity(benchmark::State& state, double perIteration) {
-  state.counters["per_entity"] =
-      benchmark::Counter(perIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_entity"] = benchmark::Counter(
+      perIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["entities"] = static_cast<double>(state.range(0));
 }
 
@@ -215,7 +215,9 @@ void BM_DeferredChangeInForEach(benchmark::State& state) {
   level.Bind(filter);
   const std::vector<Entity> entities = level.Create(static_cast<int>(state.range(0)), false);
   for (auto _ : state) {
-    filter.ForEach([](Entity e, PositionComp& p, VelocityComp&) { e.AddComponent(HealthComp{{}, static_cast<int>(p.x)}); });
+    filter.ForEach([](Entity e, PositionComp& p, VelocityComp&) {
+      e.AddComponent(HealthComp{{}, static_cast<int>(p.x)});
+    });
     state.PauseTiming();
     for (const Entity& e : entities) e.RemoveComponent<HealthComp>();
     state.ResumeTiming();
@@ -250,7 +252,8 @@ void BM_EventsSentAndDispatched(benchmark::State& state) {
   PerEntity(state, n);
 }
 
-#define ECS_CASE(fn) BENCHMARK(fn)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond)
+#define ECS_CASE(fn) \
+  BENCHMARK(fn)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond)
 
 ECS_CASE(BM_CreateEntitiesWith2Components);
 ECS_CASE(BM_DestroyEntities);

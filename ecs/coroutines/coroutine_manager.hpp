@@ -18,7 +18,7 @@
 namespace NuvakLib::Coroutines {
 
 class CoroutineManager {
-public:
+ public:
   CoroutineManager() = default;
   CoroutineManager(const CoroutineManager&) = delete;
   CoroutineManager& operator=(const CoroutineManager&) = delete;
@@ -39,7 +39,7 @@ public:
 
   std::vector<std::shared_ptr<Routine>> routines;
 
-private:
+ private:
   static bool NestedStep(base::Enumerator& it);
   void CheckNotTicking(const char* operation) const;
   void Release(Routine& routine) { routine.coroutineManager = nullptr; }

@@ -8,7 +8,7 @@ class CoroutineManager;
 
 /// A running routine and the manager that runs it: the handle StartCoroutine returns.
 class Routine {
-public:
+ public:
   Routine(base::Enumerator routine, CoroutineManager* coroutineManager)
       : routine(std::move(routine)), coroutineManager(coroutineManager) {}
 

@@ -6,7 +6,7 @@ namespace Nuvak::EcsYondraDebug {
 
 /// A debugging holder of one entity handle; the engine bridge attaches it to scene objects.
 class DebugEntityMono {
-public:
+ public:
   Nuvak::Ecs::Entity entity;
 };
 

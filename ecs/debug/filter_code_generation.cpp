@@ -10,14 +10,15 @@ namespace {
 
 std::string Join(int k, const std::string& prefix, const std::string& separator) {
   std::string text;
-  for (int i = 0; i < k; ++i) text += (i > 0 ? separator : "") + prefix + std::to_string(i);
+  for (int i = 0; i < k; ++i) text += (i > 0 ? separator : std::string()) + prefix + std::to_string(i);
   return text;
 }
 
 std::string RefParameters(int k) {
   std::string text;
   for (int i = 0; i < k; ++i)
-    text += (i > 0 ? ", " : "") + std::string("ref Component") + std::to_string(i) + " comp" + std::to_string(i);
+    text += std::string(i > 0 ? ", " : "") + std::string("ref Component") + std::to_string(i) +
+            std::string(" comp") + std::to_string(i);
   return text;
 }
 
@@ -30,14 +31,15 @@ std::string Walk(int k, bool withEntity) {
   text += "for (int a = 0; a < nArchetypes; a++)\n{\n";
   text += "var archetype = query.archetypes[a];\n";
   for (int i = 0; i < k; ++i)
-    text += "var componentPool" + std::to_string(i) + " = archetype.GetComponentPool<Component" + std::to_string(i) +
-            ">();\n";
+    text += std::string("var componentPool") + std::to_string(i) +
+            std::string(" = archetype.GetComponentPool<Component") + std::to_string(i) + ">();\n";
   text += "int nEntities = numberOfEntitiesBuffer[a];\n";
   text += "for (int i = 0 ; i < nEntities; i ++)\n";
   text += "{\n";
   text += "iteratorFunc(";
   if (withEntity) text += "archetype.entities[i], ";
-  for (int i = 0; i < k; ++i) text += (i > 0 ? ", " : "") + std::string("ref componentPool") + std::to_string(i) + "[i]";
+  for (int i = 0; i < k; ++i)
+    text += std::string(i > 0 ? ", " : "") + std::string("ref componentPool") + std::to_string(i) + "[i]";
   text += ");\n";
   text += "}\n";
   text += "}\n";
@@ -57,11 +59,13 @@ void GenerateFilterCode() {
   for (int k = 1; k <= 6; ++k) {
     const std::string types = Join(k, "Component", ",");
     text += "public class Filter<" + types + "> : Filter\n";
-    for (int i = 0; i < k; ++i) text += "where Component" + std::to_string(i) + " : struct, IComponent\n";
+    for (int i = 0; i < k; ++i)
+      text += std::string("where Component") + std::to_string(i) + " : struct, IComponent\n";
     text += "{\n";
     text += "public Filter()\n{\n";
     text += "query = new Query();\n";
-    for (int i = 0; i < k; ++i) text += "query.IncludeComp<Component" + std::to_string(i) + ">();\n";
+    for (int i = 0; i < k; ++i)
+      text += std::string("query.IncludeComp<Component") + std::to_string(i) + ">();\n";
     text += "}\n";
     text += Narrowing(types, "> Exclude<T>() where T : struct,IComponent\n", "query.ExcludeComp<T>();");
     text += Narrowing(types, "> Tag<T>() where T : struct,ITag\n", "query.IncludeTag<T>();");

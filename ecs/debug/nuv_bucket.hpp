@@ -12,7 +12,7 @@
 
 template <class T>
 class NuvBucket {
-public:
+ public:
   struct Element {
     T element;
     std::int32_t number;
@@ -35,7 +35,8 @@ public:
     if (pickList.empty())
       throw Nuvak::Ecs::EcsException("NuvBucket<" + Nuvak::Ecs::SimpleTypeName<T>() +
                                      ">.PickRandom: the bag holds no element");
-    const auto r = static_cast<std::size_t>(base::Random::range(0, static_cast<std::int32_t>(pickList.size())));
+    const auto r =
+        static_cast<std::size_t>(base::Random::range(0, static_cast<std::int32_t>(pickList.size())));
     T picked = pickList[r].element;
     if (--pickList[r].number < 1) pickList.erase(pickList.begin() + static_cast<std::ptrdiff_t>(r));
     return picked;

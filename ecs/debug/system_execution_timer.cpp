@@ -12,7 +12,8 @@ void SystemExecutionTimer::StopWatch(const Nuvak::Ecs::System& system, MethodTyp
   watch.stop();
   if (methodType < Awake || methodType >= NumberOfMethods)
     throw Nuvak::Ecs::EcsException("SystemExecutionTimer.StopWatch: method type " +
-                                   std::to_string(static_cast<int>(methodType)) + " is outside Awake..LateUpdate");
+                                   std::to_string(static_cast<int>(methodType)) +
+                                   " is outside Awake..LateUpdate");
   auto [entry, added] = systemExeTimeDic.try_emplace(&system);
   if (added) entry->second.fill(0);
   entry->second[static_cast<std::size_t>(methodType)] = watch.elapsedMilliseconds();

@@ -12,8 +12,16 @@
 namespace Nuvak::NuvakEcs {
 
 class SystemExecutionTimer {
-public:
-  enum MethodType { Awake = 0, Start = 1, PreUpdate = 2, Update = 3, FixedUpdate = 4, LateUpdate = 5, NumberOfMethods = 6 };
+ public:
+  enum MethodType {
+    Awake = 0,
+    Start = 1,
+    PreUpdate = 2,
+    Update = 3,
+    FixedUpdate = 4,
+    LateUpdate = 5,
+    NumberOfMethods = 6
+  };
 
   void StartWatch();
   /// Stores the elapsed whole milliseconds for the system and phase, replacing the earlier value.

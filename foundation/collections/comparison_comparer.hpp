@@ -9,7 +9,7 @@ namespace NuvakLib {
 
 template <class T>
 class ComparisonComparer {
-public:
+ public:
   using Comparison = std::function<std::int32_t(const T& x, const T& y)>;
 
   explicit ComparisonComparer(Comparison comparison) : _comparison(std::move(comparison)) {}
@@ -18,7 +18,7 @@ public:
   /// The strict ordering the standard algorithms take.
   bool operator()(const T& x, const T& y) const { return _comparison(x, y) < 0; }
 
-private:
+ private:
   Comparison _comparison;
 };
 

@@ -1,35 +1,37 @@
 #pragma once
 // A growable ring buffer of values whose slots are filled in place.
-// Dequeuing from an empty queue throws std::out_of_range.
+// Dequeuing from an empty queue throws NuvakLib::FoundationException.
 
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
+
+#include "foundation/foundation_exception.hpp"
 
 namespace NuvakLib::DataStructures {
 
 template <class T>
 class DynamicQueue {
-public:
+ public:
   /// A consuming enumerator: every read of Current takes the front item out, and
   /// MoveNext answers true as many times as the queue held items when it was made.
   class Enumerator {
-  public:
+   public:
     explicit Enumerator(DynamicQueue& dynamicQueue)
         : dynamicQueue(&dynamicQueue), numberOfItems(dynamicQueue.numberOfItems) {}
     bool MoveNext() { return ++idx < numberOfItems; }
     T Current() { return dynamicQueue->DeQueue(); }
     void Reset() { idx = -1; }
 
-  private:
+   private:
     DynamicQueue* dynamicQueue;
     std::int32_t numberOfItems;
     std::int32_t idx = -1;
   };
 
-  /// A ring of initSize slots; initSize below 1 throws std::invalid_argument.
+  /// A ring of initSize slots; initSize below 1 throws NuvakLib::FoundationException.
   explicit DynamicQueue(std::int32_t initSize) {
-    if (initSize < 1) throw std::invalid_argument("DynamicQueue: the initial size must be at least 1");
+    if (initSize < 1)
+      throw ::NuvakLib::FoundationException("DynamicQueue: the initial size must be at least 1");
     items.resize(static_cast<std::size_t>(initSize));
   }
 
@@ -43,7 +45,8 @@ public:
 
   /// Removes and returns the front item.
   T DeQueue() {
-    if (numberOfItems <= 0) throw std::out_of_range("DynamicQueue::DeQueue: the queue is empty");
+    if (numberOfItems <= 0)
+      throw ::NuvakLib::FoundationException("DynamicQueue::DeQueue: the queue is empty");
     if (frontIdx >= Capacity()) frontIdx = 0;
     --numberOfItems;
     return items[static_cast<std::size_t>(frontIdx++)];
@@ -53,7 +56,7 @@ public:
   std::int32_t Count() const { return numberOfItems; }
   Enumerator GetEnumerator() { return Enumerator(*this); }
 
-private:
+ private:
   void Grow() {
     std::vector<T> grown(items.size() * 2);
     std::size_t n = 0;

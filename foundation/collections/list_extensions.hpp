@@ -1,11 +1,12 @@
 #pragma once
 // Small helpers on indexable lists. An index outside the list throws
-// std::out_of_range (an empty list has no last item).
+// NuvakLib::FoundationException (an empty list has no last item).
 
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
+
+#include "foundation/foundation_exception.hpp"
 
 namespace NuvakLib::ListExtensions {
 
@@ -16,7 +17,8 @@ namespace detail {
 template <class List>
 void CheckIndex(const List& list, std::int64_t idx, const char* operation) {
   if (idx < 0 || idx >= static_cast<std::int64_t>(list.size()))
-    throw std::out_of_range(std::string("ListExtensions::") + operation + ": index outside the list");
+    throw ::NuvakLib::FoundationException(std::string("ListExtensions::") + operation +
+                                          ": index outside the list");
 }
 }  // namespace detail
 
@@ -36,7 +38,7 @@ decltype(auto) NuvFromEnd(List& list, std::int32_t idx) {
 
 template <class List>
 void NuvRemoveLast(List& list) {
-  if (list.empty()) throw std::out_of_range("ListExtensions::NuvRemoveLast: the list is empty");
+  if (list.empty()) throw ::NuvakLib::FoundationException("ListExtensions::NuvRemoveLast: the list is empty");
   list.erase(list.end() - 1);
 }
 

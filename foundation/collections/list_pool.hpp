@@ -10,7 +10,7 @@ namespace NuvakLib {
 
 template <class T>
 class ListPool {
-public:
+ public:
   /// Room for poolCapacity lists; no list is made in advance.
   ListPool(std::int32_t poolCapacity, std::int32_t listCapacity) : listCapacity(listCapacity) {
     if (poolCapacity > 0) pool.reserve(static_cast<std::size_t>(poolCapacity));
@@ -37,7 +37,7 @@ public:
   /// Keeps the list for a later Get with its items.
   void ReleaseWithoutClear(std::vector<T>&& list) { pool.push_back(std::move(list)); }
 
-private:
+ private:
   std::vector<std::vector<T>> pool;
   std::int32_t listCapacity;
 };

@@ -92,29 +92,52 @@ float Sin(float t) { return SinF(t * kPi * 0.5f); }
 
 EasingFunction GetEasingFunction(EaseEnum easingFunction) {
   switch (easingFunction) {
-    case EaseEnum::Linear: return Linear;
-    case EaseEnum::SmoothStart2: return SmoothStart2;
-    case EaseEnum::SmoothStart3: return SmoothStart3;
-    case EaseEnum::SmoothStart4: return SmoothStart4;
-    case EaseEnum::SmoothStart5: return SmoothStart5;
-    case EaseEnum::SmoothStart6: return SmoothStart6;
-    case EaseEnum::SmoothStop2: return SmoothStop2;
-    case EaseEnum::SmoothStop3: return SmoothStop3;
-    case EaseEnum::SmoothStop4: return SmoothStop4;
-    case EaseEnum::SmoothStop5: return SmoothStop5;
-    case EaseEnum::SmoothStop6: return SmoothStop6;
-    case EaseEnum::SmoothStart2Stop2: return SmoothStart2Stop2;
-    case EaseEnum::SmoothStart3Stop3: return SmoothStart3Stop3;
-    case EaseEnum::SmoothStart4Stop4: return SmoothStart4Stop4;
-    case EaseEnum::SmoothStart5Stop5: return SmoothStart5Stop5;
-    case EaseEnum::SmoothStart6Stop6: return SmoothStart6Stop6;
-    case EaseEnum::BounceIn: return BounceIn;
-    case EaseEnum::BounceOut: return BounceOut;
-    case EaseEnum::BounceInOut: return BounceInOut;
-    case EaseEnum::ElasticIn: return ElasticIn;
-    case EaseEnum::ElasticOut: return ElasticOut;
-    case EaseEnum::ElasticInOut: return ElasticInOut;
-    case EaseEnum::Sin: return Sin;
+    case EaseEnum::Linear:
+      return Linear;
+    case EaseEnum::SmoothStart2:
+      return SmoothStart2;
+    case EaseEnum::SmoothStart3:
+      return SmoothStart3;
+    case EaseEnum::SmoothStart4:
+      return SmoothStart4;
+    case EaseEnum::SmoothStart5:
+      return SmoothStart5;
+    case EaseEnum::SmoothStart6:
+      return SmoothStart6;
+    case EaseEnum::SmoothStop2:
+      return SmoothStop2;
+    case EaseEnum::SmoothStop3:
+      return SmoothStop3;
+    case EaseEnum::SmoothStop4:
+      return SmoothStop4;
+    case EaseEnum::SmoothStop5:
+      return SmoothStop5;
+    case EaseEnum::SmoothStop6:
+      return SmoothStop6;
+    case EaseEnum::SmoothStart2Stop2:
+      return SmoothStart2Stop2;
+    case EaseEnum::SmoothStart3Stop3:
+      return SmoothStart3Stop3;
+    case EaseEnum::SmoothStart4Stop4:
+      return SmoothStart4Stop4;
+    case EaseEnum::SmoothStart5Stop5:
+      return SmoothStart5Stop5;
+    case EaseEnum::SmoothStart6Stop6:
+      return SmoothStart6Stop6;
+    case EaseEnum::BounceIn:
+      return BounceIn;
+    case EaseEnum::BounceOut:
+      return BounceOut;
+    case EaseEnum::BounceInOut:
+      return BounceInOut;
+    case EaseEnum::ElasticIn:
+      return ElasticIn;
+    case EaseEnum::ElasticOut:
+      return ElasticOut;
+    case EaseEnum::ElasticInOut:
+      return ElasticInOut;
+    case EaseEnum::Sin:
+      return Sin;
   }
   return {};
 }

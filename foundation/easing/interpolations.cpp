@@ -1,5 +1,6 @@
 #include "foundation/easing/interpolations.hpp"
 
+#include "foundation/foundation_exception.hpp"
 #include "platform/math/mathf.hpp"
 
 namespace Nuvak::Tween::Interpolations {
@@ -8,12 +9,14 @@ float Interpolate(float start, float end, float nTime, const Easing::EasingFunct
   return start + (end - start) * f(nTime);
 }
 
-plat::Vector2 Interpolate(plat::Vector2 start, plat::Vector2 end, float nTime, const Easing::EasingFunction& f) {
+plat::Vector2 Interpolate(plat::Vector2 start, plat::Vector2 end, float nTime,
+                          const Easing::EasingFunction& f) {
   const float k = f(nTime);
   return {start.x + (end.x - start.x) * k, start.y + (end.y - start.y) * k};
 }
 
-plat::Vector3 Interpolate(plat::Vector3 start, plat::Vector3 end, float nTime, const Easing::EasingFunction& f) {
+plat::Vector3 Interpolate(plat::Vector3 start, plat::Vector3 end, float nTime,
+                          const Easing::EasingFunction& f) {
   const float k = f(nTime);
   return {start.x + (end.x - start.x) * k, start.y + (end.y - start.y) * k, start.z + (end.z - start.z) * k};
 }
@@ -27,8 +30,8 @@ SampleIndices SampleAt(std::size_t length, float nTime) {
   const float hi = std::ceil(position);
   // Also refuses NaN, which fails every comparison.
   if (length == 0 || !(lo >= 0.0f) || !(hi <= x))
-    throw std::out_of_range("Interpolations::Sample: nTime " + std::to_string(nTime) + " outside [0, 1] for " +
-                            std::to_string(length) + " values");
+    throw ::NuvakLib::FoundationException("Interpolations::Sample: nTime " + std::to_string(nTime) +
+                                          " outside [0, 1] for " + std::to_string(length) + " values");
   return {static_cast<std::size_t>(lo), static_cast<std::size_t>(hi), position - lo};
 }
 
@@ -67,7 +70,9 @@ float Repeat(float normalizedTime, std::int32_t nRepeat) {
   return plat::Mathf::clamp01(n - std::floor(n));
 }
 
-float PingPongRepeat(float normalizedTime, std::int32_t nRepeat) { return PingPong(Repeat(normalizedTime, nRepeat)); }
+float PingPongRepeat(float normalizedTime, std::int32_t nRepeat) {
+  return PingPong(Repeat(normalizedTime, nRepeat));
+}
 
 float Swing(float normalizedTime, std::int32_t nSwingNumber) {
   const float u = Repeat(normalizedTime, nSwingNumber);

@@ -3,15 +3,15 @@
 // arrays at a normalized position, and small time-shaping functions.
 //
 // Sample needs nTime in [0, 1] and a non-empty array: anything else would index
-// outside the array and throws std::out_of_range.
+// outside the array and throws NuvakLib::FoundationException.
 
 #include <cmath>
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
 
 #include "foundation/easing/easing.hpp"
+#include "foundation/foundation_exception.hpp"
 #include "platform/math/quaternion.hpp"
 #include "platform/math/vector2.hpp"
 #include "platform/math/vector3.hpp"
@@ -20,8 +20,10 @@ namespace Nuvak::Tween::Interpolations {
 
 /// start + (end - start) * f(nTime); not clamped, so overshooting curves pass end.
 float Interpolate(float start, float end, float nTime, const Easing::EasingFunction& f);
-plat::Vector2 Interpolate(plat::Vector2 start, plat::Vector2 end, float nTime, const Easing::EasingFunction& f);
-plat::Vector3 Interpolate(plat::Vector3 start, plat::Vector3 end, float nTime, const Easing::EasingFunction& f);
+plat::Vector2 Interpolate(plat::Vector2 start, plat::Vector2 end, float nTime,
+                          const Easing::EasingFunction& f);
+plat::Vector3 Interpolate(plat::Vector3 start, plat::Vector3 end, float nTime,
+                          const Easing::EasingFunction& f);
 
 /// Linear blend of the two elements around (length - 1) * nTime.
 float Sample(std::span<const float> values, float nTime);
@@ -56,7 +58,8 @@ float PingPong(float normalizedTime);
 /// normalizedTime repeated nRepeat times over the range, in [0, 1].
 float Repeat(float normalizedTime, std::int32_t nRepeat);
 float PingPongRepeat(float normalizedTime, std::int32_t nRepeat);
-/// Each of the swings starts at 0.5, falls to 0 at a quarter, rises to 1 at three quarters and returns to 0.5.
+/// Each of the swings starts at 0.5, falls to 0 at a quarter, rises to 1 at three quarters and returns to
+/// 0.5.
 float Swing(float normalizedTime, std::int32_t nSwingNumber);
 
 }  // namespace Nuvak::Tween::Interpolations

@@ -32,8 +32,8 @@ plat::Vector3 GetClosestPointOnLineSegment(plat::Vector3 point, plat::Vector3 li
   return (point - lineP1).sqrMagnitude() < (point - lineP2).sqrMagnitude() ? lineP1 : lineP2;
 }
 
-bool AreLineSegmentsIntersecting(plat::Vector2 l1P1, plat::Vector2 l1P2, plat::Vector2 l2P1, plat::Vector2 l2P2,
-                                 bool includeEndPoints) {
+bool AreLineSegmentsIntersecting(plat::Vector2 l1P1, plat::Vector2 l1P2, plat::Vector2 l2P1,
+                                 plat::Vector2 l2P2, bool includeEndPoints) {
   const plat::Vector2 r = l1P2 - l1P1;
   const plat::Vector2 s = l2P2 - l2P1;
   const plat::Vector2 q = l1P1 - l2P1;
@@ -121,13 +121,15 @@ std::int32_t FindLineCircleIntersections(plat::Vector2 circleCenter, float radiu
 }
 
 bool OnLineSegment(plat::Vector2 lineP1, plat::Vector2 lineP2, plat::Vector2 point) {
-  return (lineP1 - point).sqrMagnitude() + (lineP2 - point).sqrMagnitude() <= (lineP1 - lineP2).sqrMagnitude();
+  return (lineP1 - point).sqrMagnitude() + (lineP2 - point).sqrMagnitude() <=
+         (lineP1 - lineP2).sqrMagnitude();
 }
 
 std::int32_t FindLineSegmentCircleIntersections(plat::Vector2 circleCenter, float radius, plat::Vector2 p1,
                                                 plat::Vector2 p2, plat::Vector2& intersection1,
                                                 plat::Vector2& intersection2) {
-  const std::int32_t n = FindLineCircleIntersections(circleCenter, radius, p1, p2, intersection1, intersection2);
+  const std::int32_t n =
+      FindLineCircleIntersections(circleCenter, radius, p1, p2, intersection1, intersection2);
   if (n == 1) return OnLineSegment(p1, p2, intersection1) ? 1 : 0;
   if (n == 2) {
     const bool first = OnLineSegment(p1, p2, intersection1);
@@ -142,7 +144,8 @@ std::int32_t FindLineSegmentCircleIntersections(plat::Vector2 circleCenter, floa
   return 0;
 }
 
-bool AreLineSegmentCircleIntersecting(plat::Vector2 circleCenter, float radius, plat::Vector2 p1, plat::Vector2 p2) {
+bool AreLineSegmentCircleIntersecting(plat::Vector2 circleCenter, float radius, plat::Vector2 p1,
+                                      plat::Vector2 p2) {
   plat::Vector2 i1;
   plat::Vector2 i2;
   return FindLineSegmentCircleIntersections(circleCenter, radius, p1, p2, i1, i2) > 0;

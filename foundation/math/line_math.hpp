@@ -14,7 +14,7 @@ namespace Nuvak::NuvakLib::Math::LineMath {
 
 /// A segment taking part in the sweep; sweepIndex is its slot in the active table.
 class LineSegment {
-public:
+ public:
   LineSegment(plat::Vector2 p1, plat::Vector2 p2) : p1(p1), p2(p2) {}
 
   plat::Vector2 p1;
@@ -37,8 +37,8 @@ plat::Vector3 GetClosestPointOnLineSegment(plat::Vector3 point, plat::Vector3 li
 
 /// True when the segments cross at parameters inside [1e-5, 0.99999] of both (open
 /// interval without includeEndPoints); parallel segments and crossings at an end give false.
-bool AreLineSegmentsIntersecting(plat::Vector2 l1P1, plat::Vector2 l1P2, plat::Vector2 l2P1, plat::Vector2 l2P2,
-                                 bool includeEndPoints);
+bool AreLineSegmentsIntersecting(plat::Vector2 l1P1, plat::Vector2 l1P2, plat::Vector2 l2P1,
+                                 plat::Vector2 l2P2, bool includeEndPoints);
 
 /// Lines p1-p2 and p3-p4. Parallel or coincident lines: both flags false, every point
 /// (NaN, NaN). Otherwise the crossing of the lines, whether the segments cross, and the
@@ -64,7 +64,8 @@ bool OnLineSegment(plat::Vector2 lineP1, plat::Vector2 lineP2, plat::Vector2 poi
 std::int32_t FindLineSegmentCircleIntersections(plat::Vector2 circleCenter, float radius, plat::Vector2 p1,
                                                 plat::Vector2 p2, plat::Vector2& intersection1,
                                                 plat::Vector2& intersection2);
-bool AreLineSegmentCircleIntersecting(plat::Vector2 circleCenter, float radius, plat::Vector2 p1, plat::Vector2 p2);
+bool AreLineSegmentCircleIntersecting(plat::Vector2 circleCenter, float radius, plat::Vector2 p1,
+                                      plat::Vector2 p2);
 
 /// True when p1, p2, p3 turn counter-clockwise.
 bool ClockwiseFinder(plat::Vector2 p1, plat::Vector2 p2, plat::Vector2 p3);

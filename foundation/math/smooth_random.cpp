@@ -1,16 +1,16 @@
 #include "foundation/math/smooth_random.hpp"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "base/random.hpp"
+#include "foundation/foundation_exception.hpp"
 #include "platform/math/mathf.hpp"
 
 namespace Nuvak::NuvakLib::Math {
 
 SmoothRandom::SmoothRandom(std::int32_t nValues, float min, float max) {
-  if (nValues < 2) throw std::invalid_argument("SmoothRandom: at least two values are needed");
+  if (nValues < 2) throw ::NuvakLib::FoundationException("SmoothRandom: at least two values are needed");
   values.reserve(static_cast<std::size_t>(nValues));
   for (std::int32_t i = 0; i < nValues; ++i) values.push_back(base::Random::range(min, max));
   stepLength = 1.0f / static_cast<float>(nValues - 1);
@@ -18,7 +18,8 @@ SmoothRandom::SmoothRandom(std::int32_t nValues, float min, float max) {
 
 template <class Shape>
 float SmoothRandom::SampleShaped(float t, Shape&& shape) const {
-  if (!(t >= 0.0f)) throw std::out_of_range("SmoothRandom::Sample: t " + std::to_string(t) + " is below 0");
+  if (!(t >= 0.0f))
+    throw ::NuvakLib::FoundationException("SmoothRandom::Sample: t " + std::to_string(t) + " is below 0");
   const float steps = std::floor(t / stepLength);
   const float last = static_cast<float>(values.size() - 1);
   if (steps >= last) return values.back();

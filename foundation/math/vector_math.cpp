@@ -76,9 +76,15 @@ float DistanceOnPlane(plat::Vector3 v1, plat::Vector3 v2, plat::Vector3 planeNor
                                  plat::Vector3::projectOnPlane(v2, planeNormal));
 }
 
-float DistanceOnPlaneXY(plat::Vector3 v1, plat::Vector3 v2) { return DistanceOnPlane(v1, v2, {0.0f, 0.0f, 1.0f}); }
-float DistanceOnPlaneXZ(plat::Vector3 v1, plat::Vector3 v2) { return DistanceOnPlane(v1, v2, {0.0f, 1.0f, 0.0f}); }
-float DistanceOnPlaneYZ(plat::Vector3 v1, plat::Vector3 v2) { return DistanceOnPlane(v1, v2, {1.0f, 0.0f, 0.0f}); }
+float DistanceOnPlaneXY(plat::Vector3 v1, plat::Vector3 v2) {
+  return DistanceOnPlane(v1, v2, {0.0f, 0.0f, 1.0f});
+}
+float DistanceOnPlaneXZ(plat::Vector3 v1, plat::Vector3 v2) {
+  return DistanceOnPlane(v1, v2, {0.0f, 1.0f, 0.0f});
+}
+float DistanceOnPlaneYZ(plat::Vector3 v1, plat::Vector3 v2) {
+  return DistanceOnPlane(v1, v2, {1.0f, 0.0f, 0.0f});
+}
 
 plat::Vector3 Clamp(plat::Vector3 value, plat::Vector3 min, plat::Vector3 max) {
   return {ClampF(value.x, min.x, max.x), ClampF(value.y, min.y, max.y), ClampF(value.z, min.z, max.z)};

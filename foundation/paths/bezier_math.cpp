@@ -1,8 +1,9 @@
 #include "foundation/paths/bezier_math.hpp"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
+
+#include "foundation/foundation_exception.hpp"
 
 namespace NuvakGame::Templates::Spline::BezierMath {
 
@@ -10,8 +11,9 @@ namespace {
 
 void CheckCurve(Points points, std::int32_t startIdx, const char* operation) {
   if (startIdx < 0 || static_cast<std::size_t>(startIdx) + 4 > points.size())
-    throw std::out_of_range(std::string("BezierMath::") + operation + ": no four points from index " +
-                            std::to_string(startIdx) + " in " + std::to_string(points.size()));
+    throw ::NuvakLib::FoundationException(std::string("BezierMath::") + operation +
+                                          ": no four points from index " + std::to_string(startIdx) + " in " +
+                                          std::to_string(points.size()));
 }
 
 float Clamp01(float t) {
@@ -52,7 +54,8 @@ plat::Vector3 GetPoint(Points points, std::int32_t startPointIdx, float t) {
   return GetPoint(p[0], p[1], p[2], p[3], t);
 }
 
-plat::Vector3 GetFirstDerivative(plat::Vector3 p0, plat::Vector3 p1, plat::Vector3 p2, plat::Vector3 p3, float t) {
+plat::Vector3 GetFirstDerivative(plat::Vector3 p0, plat::Vector3 p1, plat::Vector3 p2, plat::Vector3 p3,
+                                 float t) {
   t = Clamp01(t);
   const float u = 1.0f - t;
   return 3.0f * u * u * (p1 - p0) + 6.0f * u * t * (p2 - p1) + 3.0f * t * t * (p3 - p2);
@@ -93,13 +96,15 @@ float GetTValueAtDistance(Points points, std::int32_t startIdx, float distance, 
 
 plat::Vector3 GetPositionAtDistance(Points points, std::int32_t startIdx, float distance, float totalLength,
                                     std::int32_t maxIterations, float error) {
-  return GetPoint(points, startIdx, GetTValueAtDistance(points, startIdx, distance, totalLength, maxIterations, error));
+  return GetPoint(points, startIdx,
+                  GetTValueAtDistance(points, startIdx, distance, totalLength, maxIterations, error));
 }
 
-void Split(Points points, std::span<plat::Vector3> leftResultBuffer, std::span<plat::Vector3> rightResultBuffer) {
+void Split(Points points, std::span<plat::Vector3> leftResultBuffer,
+           std::span<plat::Vector3> rightResultBuffer) {
   CheckCurve(points, 0, "Split");
   if (leftResultBuffer.size() < 4 || rightResultBuffer.size() < 4)
-    throw std::out_of_range("BezierMath::Split: each result buffer needs four points");
+    throw ::NuvakLib::FoundationException("BezierMath::Split: each result buffer needs four points");
   plat::Vector3 table[4][4];
   for (int j = 0; j < 4; ++j) table[0][j] = points[static_cast<std::size_t>(j)];
   for (int r = 1; r < 4; ++r)

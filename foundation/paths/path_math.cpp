@@ -1,5 +1,6 @@
 #include "foundation/paths/path_math.hpp"
 
+#include "foundation/foundation_exception.hpp"
 #include "foundation/paths/polyline.hpp"
 
 namespace NuvakLib::Math {
@@ -7,8 +8,8 @@ namespace NuvakLib::Math {
 namespace detail {
 
 void ThrowPathIndex(const char* operation, std::int64_t idx, std::size_t count) {
-  throw std::out_of_range(std::string(operation) + ": index " + std::to_string(idx) +
-                          " outside a path of " + std::to_string(count) + " points");
+  throw ::NuvakLib::FoundationException(std::string(operation) + ": index " + std::to_string(idx) +
+                                        " outside a path of " + std::to_string(count) + " points");
 }
 
 }  // namespace detail
@@ -25,7 +26,9 @@ plat::Vector3 GetPosition(Path path, std::int32_t currentIdx, float currentDista
   return Ops::Position(path, currentIdx, currentDistanceToIdx);
 }
 plat::Vector3 GetDirection(Path path, std::int32_t currentIdx) { return Ops::Direction(path, currentIdx); }
-plat::Vector3 GetDirection(Path path, const PathWalker& walker) { return Ops::Direction(path, walker.currentIdx); }
+plat::Vector3 GetDirection(Path path, const PathWalker& walker) {
+  return Ops::Direction(path, walker.currentIdx);
+}
 float GetSegmentLength(Path path, std::int32_t idx) { return Ops::SegmentLength(path, idx); }
 float GetLength(Path path) { return Ops::Length(path); }
 float GetSignedDistance(Path path, const PathWalker& p1, const PathWalker& p2) {

@@ -5,14 +5,14 @@
 // Degenerate paths give defined results, never NaN: a zero-length segment places
 // a walker at its start, and a path of one point holds every walker on that
 // point (segment 0, distance 0). An empty path, a negative segment index, or a
-// segment index past the last point throws std::out_of_range.
+// segment index past the last point throws NuvakLib::FoundationException.
 
 #include <cstdint>
 #include <limits>
 #include <span>
-#include <stdexcept>
 #include <string>
 
+#include "foundation/foundation_exception.hpp"
 #include "foundation/math/line_math.hpp"
 #include "platform/math/vector2.hpp"
 #include "platform/math/vector3.hpp"
@@ -96,7 +96,8 @@ struct Polyline {
     CheckNotEmpty(path, "GetEndWalker");
     const std::int64_t n = Count(path);
     if (n == 1) return Walker{0, 0.0f, path[0]};
-    return Walker{static_cast<std::int32_t>(n - 2), SegmentLength(path, n - 2), path[static_cast<std::size_t>(n - 1)]};
+    return Walker{static_cast<std::int32_t>(n - 2), SegmentLength(path, n - 2),
+                  path[static_cast<std::size_t>(n - 1)]};
   }
 
   static Vec Position(Path path, std::int64_t idx, float distance) {

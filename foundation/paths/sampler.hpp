@@ -2,19 +2,20 @@
 // Walks forwards and backwards along a list of values of any type, with the
 // segment length and the blend supplied as functions. The list belongs to the
 // caller. A zero-length segment samples its first value; a one-value list holds
-// the sampler on that value. An empty list throws std::out_of_range.
+// the sampler on that value. An empty list throws NuvakLib::FoundationException.
 
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <stdexcept>
 #include <string>
+
+#include "foundation/foundation_exception.hpp"
 
 namespace Nuvak::NuvakLib::Math {
 
 template <class T>
 class Sampler {
-public:
+ public:
   using DistanceFunc = std::function<float(const T& t1, const T& t2)>;
   using LerpFunc = std::function<T(const T& t1, const T& t2, float t)>;
 
@@ -91,14 +92,15 @@ public:
   /// Share of the current segment covered: 0 at its first value, 1 at the path's end.
   float t = 0.0f;
 
-private:
+ private:
   static void CheckPath(std::span<const T> path, const char* operation) {
-    if (path.empty()) throw std::out_of_range(std::string("Sampler::") + operation + ": the path is empty");
+    if (path.empty())
+      throw ::NuvakLib::FoundationException(std::string("Sampler::") + operation + ": the path is empty");
   }
 
   [[noreturn]] void ThrowIndex(const char* operation) const {
-    throw std::out_of_range(std::string("Sampler::") + operation + ": index " + std::to_string(currentIdx) +
-                            " has no segment");
+    throw ::NuvakLib::FoundationException(std::string("Sampler::") + operation + ": index " +
+                                          std::to_string(currentIdx) + " has no segment");
   }
 
   void Place(std::span<const T> path, float len) {

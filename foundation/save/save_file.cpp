@@ -97,7 +97,8 @@ Int ReadInteger(const Json& j, const std::string& where) {
     if (v <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max())) return static_cast<Int>(v);
   } else if (j.is_number_integer()) {
     const auto v = j.get<std::int64_t>();
-    if (v >= std::numeric_limits<Int>::min() && v <= std::numeric_limits<Int>::max()) return static_cast<Int>(v);
+    if (v >= std::numeric_limits<Int>::min() && v <= std::numeric_limits<Int>::max())
+      return static_cast<Int>(v);
   } else {
     throw FormatError(where + ": an integer was expected");
   }
@@ -188,7 +189,8 @@ ParsedFile Parse(const Json& j) {
 
 // A name that stays inside the save folder when joined to it.
 bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 std::int32_t NextFileIdx(std::int32_t fileIdx, std::int32_t backupNumber) {
@@ -255,7 +257,8 @@ SaveFile SaveFile::Load(const std::string& fileName, std::int32_t backupNumber) 
     }
     SaveFile& result = parsed.store;
     if (!parsed.hasFileName || !IsPlainFileName(result.fileName)) {
-      base::Log::error("SaveFile: " + file.path.string() + " names no valid store; \"" + fileName + "\" is used");
+      base::Log::error("SaveFile: " + file.path.string() + " names no valid store; \"" + fileName +
+                       "\" is used");
       result.fileName = fileName;
     }
     result.backupNumber = backupNumber;

@@ -23,7 +23,7 @@
 namespace NuvakLib::DataManagement {
 
 class SaveFile {
-public:
+ public:
   template <class T>
   using SerializedList = Nuvak::NuvakLib::DataStructures::SerializedList<T>;
   using StringStringSerializedDic = Nuvak::NuvakLib::DataStructures::StringStringSerializedDic;
@@ -36,7 +36,8 @@ public:
   using StringFloatListSerializedDic = Nuvak::NuvakLib::DataStructures::StringFloatListSerializedDic;
   using StringLongListSerializedDic = Nuvak::NuvakLib::DataStructures::StringLongListSerializedDic;
   using StringBoolListSerializedDic = Nuvak::NuvakLib::DataStructures::StringBoolListSerializedDic;
-  using StringToStringStringSerializedDic = Nuvak::NuvakLib::DataStructures::StringToStringStringSerializedDic;
+  using StringToStringStringSerializedDic =
+      Nuvak::NuvakLib::DataStructures::StringToStringStringSerializedDic;
   using StringToStringIntSerializedDic = Nuvak::NuvakLib::DataStructures::StringToStringIntSerializedDic;
   using StringToStringFloatSerializedDic = Nuvak::NuvakLib::DataStructures::StringToStringFloatSerializedDic;
   using StringToStringBoolSerializedDic = Nuvak::NuvakLib::DataStructures::StringToStringBoolSerializedDic;
@@ -92,30 +93,46 @@ public:
   void SetString(const std::string& key, const std::string& val) { stringStringSerializedDic[key] = val; }
   void SetFloat(const std::string& key, float val) { stringFloatSerializedDic[key] = val; }
 
-  std::int32_t GetInt(const std::string& key, std::int32_t val) { return Get(stringIntSerializedDic, key, val); }
+  std::int32_t GetInt(const std::string& key, std::int32_t val) {
+    return Get(stringIntSerializedDic, key, val);
+  }
   bool GetBool(const std::string& key, bool val) { return Get(stringBoolSerializedDic, key, val); }
-  std::int64_t GetLong(const std::string& key, std::int64_t val) { return Get(stringLongSerializedDic, key, val); }
+  std::int64_t GetLong(const std::string& key, std::int64_t val) {
+    return Get(stringLongSerializedDic, key, val);
+  }
   float GetFloat(const std::string& key, float val) { return Get(stringFloatSerializedDic, key, val); }
   std::string GetString(const std::string& key, const std::string& val) {
     return Get(stringStringSerializedDic, key, val);
   }
 
-  SerializedList<std::string>& GetStringList(const std::string& key) { return Get(stringStringListSerializedDic, key); }
-  SerializedList<std::int32_t>& GetIntList(const std::string& key) { return Get(stringIntListSerializedDic, key); }
-  SerializedList<float>& GetFloatList(const std::string& key) { return Get(stringFloatListSerializedDic, key); }
-  SerializedList<std::int64_t>& GetLongList(const std::string& key) { return Get(stringLongListSerializedDic, key); }
+  SerializedList<std::string>& GetStringList(const std::string& key) {
+    return Get(stringStringListSerializedDic, key);
+  }
+  SerializedList<std::int32_t>& GetIntList(const std::string& key) {
+    return Get(stringIntListSerializedDic, key);
+  }
+  SerializedList<float>& GetFloatList(const std::string& key) {
+    return Get(stringFloatListSerializedDic, key);
+  }
+  SerializedList<std::int64_t>& GetLongList(const std::string& key) {
+    return Get(stringLongListSerializedDic, key);
+  }
   SerializedList<bool>& GetBoolList(const std::string& key) { return Get(stringBoolListSerializedDic, key); }
 
   StringStringSerializedDic& DicStringString(const std::string& key) {
     return Get(stringToStringStringSerializedDic, key);
   }
-  StringIntSerializedDic& DicStringInt(const std::string& key) { return Get(stringToStringIntSerializedDic, key); }
+  StringIntSerializedDic& DicStringInt(const std::string& key) {
+    return Get(stringToStringIntSerializedDic, key);
+  }
   StringFloatSerializedDic& DicStringFloat(const std::string& key) {
     return Get(stringToStringFloatSerializedDic, key);
   }
-  StringBoolSerializedDic& DicStringBool(const std::string& key) { return Get(stringToStringBoolSerializedDic, key); }
+  StringBoolSerializedDic& DicStringBool(const std::string& key) {
+    return Get(stringToStringBoolSerializedDic, key);
+  }
 
-private:
+ private:
   /// Present: the value; absent: def is stored and returned.
   template <class Dic, class V>
   static V Get(Dic& dic, const std::string& key, const V& def) {

@@ -8,15 +8,16 @@
 
 #include <cstdint>
 #include <deque>
-#include <stdexcept>
 #include <unordered_map>
 #include <utility>
+
+#include "foundation/foundation_exception.hpp"
 
 namespace Nuvak::NuvakLib::DataStructures {
 
 template <class K, class V>
 class SerializedDictionary {
-public:
+ public:
   using Pair = std::pair<K, V>;
   using const_iterator = typename std::deque<Pair>::const_iterator;
 
@@ -26,15 +27,16 @@ public:
     return Insert(key, V{});
   }
 
-  /// The value under key; throws std::out_of_range when the key is absent.
+  /// The value under key; throws NuvakLib::FoundationException when the key is absent.
   const V& operator[](const K& key) const {
     if (const V* found = Find(key)) return *found;
-    throw std::out_of_range("SerializedDictionary: key not found");
+    throw ::NuvakLib::FoundationException("SerializedDictionary: key not found");
   }
 
-  /// Adds a new pair; throws std::invalid_argument when the key is present.
+  /// Adds a new pair; throws NuvakLib::FoundationException when the key is present.
   void Add(const K& key, V value) {
-    if (ContainsKey(key)) throw std::invalid_argument("SerializedDictionary::Add: the key is already present");
+    if (ContainsKey(key))
+      throw ::NuvakLib::FoundationException("SerializedDictionary::Add: the key is already present");
     Insert(key, std::move(value));
   }
 
@@ -56,7 +58,7 @@ public:
   const_iterator begin() const { return entries.begin(); }
   const_iterator end() const { return entries.end(); }
 
-private:
+ private:
   V& Insert(const K& key, V value) {
     index.emplace(key, entries.size());
     return entries.emplace_back(key, std::move(value)).second;

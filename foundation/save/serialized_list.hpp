@@ -7,7 +7,7 @@ namespace Nuvak::NuvakLib::DataStructures {
 
 template <class T>
 class SerializedList : public std::vector<T> {
-public:
+ public:
   using std::vector<T>::vector;
 };
 

@@ -1,16 +1,17 @@
 #include "foundation/timers/watch.hpp"
 
-#include <stdexcept>
 #include <string>
 
 #include "base/log.hpp"
+#include "foundation/foundation_exception.hpp"
 
 namespace NuvakLib::Utils {
 
 void Watch::StartWatch() { stopwatches.push(base::Stopwatch::startNew()); }
 
 std::int64_t Watch::StopWatch(std::string_view tag) {
-  if (stopwatches.empty()) throw std::logic_error("Watch::StopWatch: no stopwatch was started");
+  if (stopwatches.empty())
+    throw ::NuvakLib::FoundationException("Watch::StopWatch: no stopwatch was started");
   base::Stopwatch stopwatch = stopwatches.top();
   stopwatches.pop();
   stopwatch.stop();

@@ -1,5 +1,6 @@
 #include "platform/anim/animator_controller.hpp"
 
+#include <cmath>
 #include <initializer_list>
 #include <stdexcept>
 #include <unordered_set>
@@ -19,7 +20,12 @@ AnimatorController::Transition::Transition(std::string destination)
     : destination(std::move(destination)), destinationHash(stringToHash(this->destination)) {}
 
 AnimatorController::State::State(std::string name, float length, bool loop)
-    : name(std::move(name)), nameHash(stringToHash(this->name)), length(length), loop(loop) {}
+    : name(std::move(name)), nameHash(stringToHash(this->name)), length(length), loop(loop) {
+  if (std::isfinite(length) && length > 0.0f) return;
+  base::Log::error("Animator state \"" + this->name + "\": length " + std::to_string(length) +
+                   " is not a positive number; 1 s is used");
+  this->length = 1.0f;
+}
 
 AnimatorController::State& AnimatorController::Layer::addState(std::string name, float length, bool loop) {
   states.emplace_back(std::move(name), length, loop);
@@ -60,7 +66,8 @@ struct BadData : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-void requireObject(const Json& value, std::string_view where, std::initializer_list<std::string_view> allowed) {
+void requireObject(const Json& value, std::string_view where,
+                   std::initializer_list<std::string_view> allowed) {
   if (!value.is_object()) throw BadData(std::string(where) + " is not an object");
   for (const auto& [key, member] : value.items()) {
     bool known = false;
@@ -91,7 +98,8 @@ bool readBool(const Json& object, const char* member, std::string_view where, bo
 
 float readFloat(const Json& object, const char* member, std::string_view where) {
   const Json& value = requireMember(object, member, where);
-  if (!value.is_number()) throw BadData(std::string(where) + ": \"" + member + "\" must be a number");
+  if (!value.is_number() || !std::isfinite(value.get<float>()))
+    throw BadData(std::string(where) + ": \"" + member + "\" must be a number");
   return value.get<float>();
 }
 
@@ -111,7 +119,8 @@ void readParameters(const Json& data, AnimatorController& controller) {
     if (!names.insert(name).second) throw BadData(where + " is declared twice");
     const std::string type = readString(item, "type", where);
     if (type == "Bool") {
-      controller.addParameter(name, AnimatorController::ParameterType::Bool, readBool(item, "default", where, false));
+      controller.addParameter(name, AnimatorController::ParameterType::Bool,
+                              readBool(item, "default", where, false));
     } else if (type == "Trigger") {
       if (item.contains("default")) throw BadData(where + ": a trigger has no default");
       controller.addParameter(name, AnimatorController::ParameterType::Trigger);
@@ -173,11 +182,13 @@ void readLayer(const Json& item, AnimatorController& controller) {
       if (t.contains("exitTime")) {
         transition.hasExitTime = true;
         transition.exitTime = readFloat(t, "exitTime", transitionWhere);
-        if (!(transition.exitTime >= 0.0f)) throw BadData(transitionWhere + ": \"exitTime\" must not be negative");
+        if (!(transition.exitTime >= 0.0f))
+          throw BadData(transitionWhere + ": \"exitTime\" must not be negative");
       }
       if (t.contains("duration")) {
         transition.duration = readFloat(t, "duration", transitionWhere);
-        if (!(transition.duration >= 0.0f)) throw BadData(transitionWhere + ": \"duration\" must not be negative");
+        if (!(transition.duration >= 0.0f))
+          throw BadData(transitionWhere + ": \"duration\" must not be negative");
       }
       if (!transition.hasExitTime && transition.conditions.empty())
         throw BadData(transitionWhere + ": a transition needs an exit time or a condition");
@@ -195,7 +206,8 @@ void readLayer(const Json& item, AnimatorController& controller) {
 
 }  // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::fromJson(const Json& data, std::string_view sourceName) {
+std::shared_ptr<AnimatorController> AnimatorController::fromJson(const Json& data,
+                                                                 std::string_view sourceName) {
   auto controller = std::make_shared<AnimatorController>();
   try {
     requireObject(data, "the controller", {"parameters", "layers"});

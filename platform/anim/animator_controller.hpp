@@ -67,7 +67,7 @@ class AnimatorController : public Asset {
     State(std::string name, float length, bool loop);
     std::string name;
     int nameHash;
-    /// Seconds per pass (positive).
+    /// Seconds per pass; a length that is not a positive number is logged and taken as 1.
     float length;
     bool loop;
     /// Tested in order; the first that may fire wins.

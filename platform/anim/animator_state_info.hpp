@@ -17,7 +17,9 @@ struct AnimatorStateInfo {
   float length = 0.0f;
   bool loop = false;
 
-  bool isName(std::string_view name) const { return shortNameHash != 0 && stringToHash(name) == shortNameHash; }
+  bool isName(std::string_view name) const {
+    return shortNameHash != 0 && stringToHash(name) == shortNameHash;
+  }
 };
 
 }  // namespace plat

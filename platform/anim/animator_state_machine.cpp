@@ -39,7 +39,8 @@ void AnimatorStateMachine::setController(std::shared_ptr<const AnimatorControlle
     layers_.push_back(playback);
   }
   for (const auto& parameter : controller_->parameters())
-    values_.push_back(parameter.type == AnimatorController::ParameterType::Bool && parameter.defaultBool ? 1 : 0);
+    values_.push_back(parameter.type == AnimatorController::ParameterType::Bool && parameter.defaultBool ? 1
+                                                                                                         : 0);
 }
 
 const AnimatorController::Layer& AnimatorStateMachine::layerData(int layer) const {
@@ -69,7 +70,8 @@ AnimatorError AnimatorStateMachine::findParameter(int id, AnimatorController::Pa
 
 AnimatorError AnimatorStateMachine::play(int stateNameHash, int layer, float normalizedTime) {
   int index = 0;
-  if (AnimatorError error = findState(stateNameHash, layer, index); error != AnimatorError::None) return error;
+  if (AnimatorError error = findState(stateNameHash, layer, index); error != AnimatorError::None)
+    return error;
   LayerPlayback& playback = layers_[static_cast<std::size_t>(layer)];
   const bool carryOn = normalizedTime == -std::numeric_limits<float>::infinity();
   if (!(carryOn && playback.current == index)) {
@@ -80,10 +82,11 @@ AnimatorError AnimatorStateMachine::play(int stateNameHash, int layer, float nor
   return AnimatorError::None;
 }
 
-AnimatorError AnimatorStateMachine::crossFade(int stateNameHash, float normalizedTransitionDuration, int layer,
-                                              float normalizedTimeOffset) {
+AnimatorError AnimatorStateMachine::crossFade(int stateNameHash, float normalizedTransitionDuration,
+                                              int layer, float normalizedTimeOffset) {
   int index = 0;
-  if (AnimatorError error = findState(stateNameHash, layer, index); error != AnimatorError::None) return error;
+  if (AnimatorError error = findState(stateNameHash, layer, index); error != AnimatorError::None)
+    return error;
   const float offset = std::isnan(normalizedTimeOffset) ? 0.0f : normalizedTimeOffset;
   if (!(normalizedTransitionDuration > 0.0f)) return play(stateNameHash, layer, offset);
   startFade(layer, index, normalizedTransitionDuration * state(layer, index).length, offset, 0.0f);
@@ -164,22 +167,25 @@ bool AnimatorStateMachine::conditionsHold(const AnimatorController::Transition& 
   return true;
 }
 
-void AnimatorStateMachine::fire(int layer, const AnimatorController::Transition& transition, float carriedSeconds) {
+void AnimatorStateMachine::fire(int layer, const AnimatorController::Transition& transition,
+                                float carriedSeconds) {
   const int target = layerData(layer).indexOfState(transition.destinationHash);
   if (target < 0) {
-    base::Log::error("Animator controller \"" + controller_->name() + "\": a transition leads to the unknown state \"" +
-                     transition.destination + "\"");
+    base::Log::error("Animator controller \"" + controller_->name() +
+                     "\": a transition leads to the unknown state \"" + transition.destination + "\"");
     return;
   }
   for (const auto& condition : transition.conditions) {
     const int index = controller_->indexOfParameter(condition.parameterHash);
-    if (controller_->parameters()[static_cast<std::size_t>(index)].type == AnimatorController::ParameterType::Trigger)
+    if (controller_->parameters()[static_cast<std::size_t>(index)].type ==
+        AnimatorController::ParameterType::Trigger)
       values_[static_cast<std::size_t>(index)] = 0;
   }
   startFade(layer, target, transition.duration * state(layer, target).length, 0.0f, carriedSeconds);
 }
 
-void AnimatorStateMachine::startFade(int layer, int target, float duration, float offset, float carriedSeconds) {
+void AnimatorStateMachine::startFade(int layer, int target, float duration, float offset,
+                                     float carriedSeconds) {
   LayerPlayback& playback = layers_[static_cast<std::size_t>(layer)];
   const float targetLength = state(layer, target).length;
   if (!(duration > 0.0f) || carriedSeconds >= duration) {

@@ -21,6 +21,7 @@
 //   Time past an exit point is carried into the fade.
 // - play() switches at once and cancels a fade; crossFade() during a fade
 //   replaces its target.
+// - A layer without states plays nothing.
 
 #include <memory>
 #include <vector>

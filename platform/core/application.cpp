@@ -17,7 +17,8 @@ SystemLanguage Application::languageFromLocale(const std::string& locale) {
   if (std::size_t sep = locale.find_first_of("_-"); sep != std::string::npos && sep == language.size())
     region = locale.substr(sep + 1, locale.find_first_of(".@", sep + 1) - sep - 1);
   if (language == "zh") {
-    if (region == "TW" || region == "HK" || region == "MO" || region == "Hant") return SystemLanguage::ChineseTraditional;
+    if (region == "TW" || region == "HK" || region == "MO" || region == "Hant")
+      return SystemLanguage::ChineseTraditional;
     if (region.empty()) return SystemLanguage::Chinese;
     return SystemLanguage::ChineseSimplified;
   }

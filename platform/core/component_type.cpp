@@ -6,7 +6,8 @@
 namespace plat {
 
 std::unique_ptr<Component> ComponentType::create() const {
-  if (create_ == nullptr) throw PlatformError("ComponentType::create: " + name_ + " is not default-constructible");
+  if (create_ == nullptr)
+    throw PlatformError("ComponentType::create: " + name_ + " is not default-constructible");
   return create_();
 }
 
@@ -21,7 +22,8 @@ void ComponentRegistry::add(ComponentType& type, std::string name) {
       if (t->name_ == name) return;
       throw PlatformError("ComponentRegistry::add: " + type.name_ + " is already registered as " + t->name_);
     }
-    if (t->name_ == name) throw PlatformError("ComponentRegistry::add: the name " + name + " is already taken");
+    if (t->name_ == name)
+      throw PlatformError("ComponentRegistry::add: the name " + name + " is already taken");
   }
   type.name_ = std::move(name);
   types_.push_back(&type);

@@ -46,7 +46,12 @@ class ComponentType {
  private:
   friend class ComponentRegistry;
   ComponentType(const std::type_info& type, Create create, Clone clone, VisitFields visit, bool hasFields)
-      : name_(shortTypeName(type)), type_(&type), create_(create), clone_(clone), visit_(visit), hasFields_(hasFields) {}
+      : name_(shortTypeName(type)),
+        type_(&type),
+        create_(create),
+        clone_(clone),
+        visit_(visit),
+        hasFields_(hasFields) {}
 
   std::string name_;
   const std::type_info* type_;

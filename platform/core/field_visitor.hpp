@@ -49,7 +49,9 @@ namespace plat {
 class FieldVisitor;
 
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.fields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+  t.fields(v);
+};
 
 template <class E>
 concept HasEnumNames = std::is_enum_v<E> && requires(E e) {
@@ -66,7 +68,7 @@ struct IsRef<Ref<T>> : std::true_type {
 template <class T>
 struct IsAssetPtr : std::false_type {};
 template <class A>
-  requires std::derived_from<A, Asset>
+requires std::derived_from<A, Asset>
 struct IsAssetPtr<std::shared_ptr<A>> : std::true_type {
   using Target = A;
 };
@@ -99,7 +101,8 @@ class FieldVisitor {
   virtual void visitEnum(std::string_view, int& /*value*/, std::span<const std::string_view> /*names*/) {}
   virtual void visitRef(std::string_view, UntypedRef&, const RefType&) {}
   /// `asset` must end up null or of dynamic type `type`.
-  virtual void visitAsset(std::string_view, std::shared_ptr<Asset>& /*asset*/, const std::type_info& /*type*/) {}
+  virtual void visitAsset(std::string_view, std::shared_ptr<Asset>& /*asset*/,
+                          const std::type_info& /*type*/) {}
   /// A nested object; false skips its fields (and endObject).
   virtual bool beginObject(std::string_view) { return true; }
   virtual void endObject() {}
@@ -115,10 +118,11 @@ class FieldVisitor {
 template <class T>
 void FieldVisitor::operator()(std::string_view name, T& field) {
   using U = std::remove_cv_t<T>;
-  if constexpr (std::is_same_v<U, bool> || std::is_same_v<U, std::int32_t> || std::is_same_v<U, std::int64_t> ||
-                std::is_same_v<U, float> || std::is_same_v<U, double> || std::is_same_v<U, std::string> ||
-                std::is_same_v<U, Vector2> || std::is_same_v<U, Vector2Int> || std::is_same_v<U, Vector3> ||
-                std::is_same_v<U, Vector4> || std::is_same_v<U, Quaternion> || std::is_same_v<U, Color>) {
+  if constexpr (std::is_same_v<U, bool> || std::is_same_v<U, std::int32_t> ||
+                std::is_same_v<U, std::int64_t> || std::is_same_v<U, float> || std::is_same_v<U, double> ||
+                std::is_same_v<U, std::string> || std::is_same_v<U, Vector2> ||
+                std::is_same_v<U, Vector2Int> || std::is_same_v<U, Vector3> || std::is_same_v<U, Vector4> ||
+                std::is_same_v<U, Quaternion> || std::is_same_v<U, Color>) {
     visit(name, field);
   } else if constexpr (std::is_enum_v<U>) {
     int value = static_cast<int>(field);

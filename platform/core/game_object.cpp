@@ -14,20 +14,26 @@ GameObject::GameObject(Key, std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
-GameObject& GameObject::create(std::string name) { return create(std::move(name), ComponentType::of<Transform>()); }
+GameObject& GameObject::create(std::string name) {
+  return create(std::move(name), ComponentType::of<Transform>());
+}
 
 GameObject& GameObject::create(std::string name, const ComponentType& transformType) {
-  auto transform = transformType.create();
-  if (dynamic_cast<Transform*>(transform.get()) == nullptr)
-    throw PlatformError("GameObject::create: " + transformType.name() + " is not a Transform");
+  // The object first, so its instance id comes before its transform's.
   GameObject& object = detail::Lifecycle::makeObject(std::move(name));
+  auto transform = transformType.create();
+  if (dynamic_cast<Transform*>(transform.get()) == nullptr) {
+    detail::Lifecycle::destroyNow(object);
+    throw PlatformError("GameObject::create: " + transformType.name() + " is not a Transform");
+  }
   detail::Lifecycle::attach(object, std::move(transform), transformType);
   return object;
 }
 
 void GameObject::setTag(std::string_view tag) {
   if (!ProjectSettings::hasTag(tag)) {
-    base::Log::error("GameObject::setTag: the tag \"" + std::string(tag) + "\" is not defined (on " + name_ + ")");
+    base::Log::error("GameObject::setTag: the tag \"" + std::string(tag) + "\" is not defined (on " + name_ +
+                     ")");
     return;
   }
   tag_ = tag;
@@ -35,8 +41,8 @@ void GameObject::setTag(std::string_view tag) {
 
 void GameObject::setLayer(int layer) {
   if (layer < 0 || layer >= ProjectSettings::layerCount) {
-    base::Log::error("GameObject::setLayer: layer " + std::to_string(layer) + " is outside 0 to 31 (on " + name_ +
-                     ")");
+    base::Log::error("GameObject::setLayer: layer " + std::to_string(layer) + " is outside 0 to 31 (on " +
+                     name_ + ")");
     return;
   }
   layer_ = layer;
@@ -66,7 +72,9 @@ Component& GameObject::componentAt(int index) const {
 
 int GameObject::childObjectCount() const { return transform_->childCount(); }
 
-const GameObject& GameObject::childObject(int index) const { return transform_->getChild(index).gameObject(); }
+const GameObject& GameObject::childObject(int index) const {
+  return transform_->getChild(index).gameObject();
+}
 
 const GameObject* GameObject::parentObject() const {
   return transform_->parent() != nullptr ? &transform_->parent()->gameObject() : nullptr;

@@ -61,8 +61,7 @@ class GameObject final : public Object {
 
   /// Adds a component; on an active object it is awoken (and enabled) at once.
   template <class T>
-    requires std::derived_from<T, Component>
-  T& addComponent() {
+  requires std::derived_from<T, Component> T& addComponent() {
     return static_cast<T&>(addComponent(ComponentType::of<T>()));
   }
   /// The same by run-time type (authored data). Adding a transform throws PlatformError.

@@ -43,11 +43,13 @@ void remapTree(GameObject& copy, RemapVisitor& remap) {
     Component& c = copy.componentAt(i);
     c.componentType().visitFields(c, remap);
   }
-  for (int i = 0; i < copy.transform().childCount(); ++i) remapTree(copy.transform().getChild(i).gameObject(), remap);
+  for (int i = 0; i < copy.transform().childCount(); ++i)
+    remapTree(copy.transform().getChild(i).gameObject(), remap);
 }
 
 GameObject& cloneTree(const GameObject& original, const detail::InstantiatePlacement& p, CloneMap& map) {
-  if (!original.alive()) throw MissingReferenceError("instantiate: the original GameObject has been destroyed");
+  if (!original.alive())
+    throw MissingReferenceError("instantiate: the original GameObject has been destroyed");
   requireCopyable(original);
   WakeBatch batch;
   GameObject& root = detail::Lifecycle::copyTree(original, nullptr, map);
@@ -84,7 +86,8 @@ GameObject& instantiate(const GameObject& original, Transform* parent, bool inst
   return cloneTree(original, p, map);
 }
 
-GameObject& instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject& instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
   detail::InstantiatePlacement p;
   p.parent = parent;
   p.hasPose = true;
@@ -97,7 +100,8 @@ GameObject& instantiate(const GameObject& original, Vector3 position, Quaternion
 namespace detail {
 
 Component& instantiateComponent(const Component& original, const InstantiatePlacement& placement) {
-  if (!original.alive()) throw MissingReferenceError("instantiate: the original component has been destroyed");
+  if (!original.alive())
+    throw MissingReferenceError("instantiate: the original component has been destroyed");
   CloneMap map;
   cloneTree(original.gameObject(), placement, map);
   return static_cast<Component&>(*map.at(&original));

@@ -45,23 +45,22 @@ Component& instantiateComponent(const Component& original, const InstantiatePlac
 
 /// Clones a component's object; returns the clone's counterpart of the component.
 template <class T>
-  requires std::derived_from<T, Component>
-T& instantiate(const T& original) {
+requires std::derived_from<T, Component> T& instantiate(const T& original) {
   detail::InstantiatePlacement p;
   p.worldSpace = true;
   return static_cast<T&>(detail::instantiateComponent(original, p));
 }
 template <class T>
-  requires std::derived_from<T, Component>
-T& instantiate(const T& original, Transform* parent, bool instantiateInWorldSpace = false) {
+requires std::derived_from<T, Component> T& instantiate(const T& original, Transform* parent,
+                                                        bool instantiateInWorldSpace = false) {
   detail::InstantiatePlacement p;
   p.parent = parent;
   p.worldSpace = instantiateInWorldSpace;
   return static_cast<T&>(detail::instantiateComponent(original, p));
 }
 template <class T>
-  requires std::derived_from<T, Component>
-T& instantiate(const T& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr) {
+requires std::derived_from<T, Component> T& instantiate(const T& original, Vector3 position,
+                                                        Quaternion rotation, Transform* parent = nullptr) {
   detail::InstantiatePlacement p;
   p.parent = parent;
   p.hasPose = true;

@@ -53,7 +53,8 @@ Player::HookId Player::addHook(PlayerPhase phase, Hook hook, int order) {
   auto& list = hooks[static_cast<std::size_t>(phase)];
   std::erase_if(list, [](const HookEntry& e) { return !e.hook; });
   HookEntry entry{nextHookId++, order, std::move(hook)};
-  auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const HookEntry& e) { return o < e.order; });
+  auto at = std::upper_bound(list.begin(), list.end(), order,
+                             [](int o, const HookEntry& e) { return o < e.order; });
   list.insert(at, std::move(entry));
   return HookId{entry.id};
 }
@@ -66,7 +67,8 @@ void Player::removeHook(HookId id) {
 
 void Player::setVirtualFrameTime(float seconds) {
   if (!(seconds > 0.0f)) {
-    base::Log::error("Player::setVirtualFrameTime: the frame time must be above 0, not " + std::to_string(seconds));
+    base::Log::error("Player::setVirtualFrameTime: the frame time must be above 0, not " +
+                     std::to_string(seconds));
     return;
   }
   virtualFrameTime_ = seconds;

@@ -45,17 +45,17 @@ std::string parse(const json& doc, Parsed& out) {
           out.tags.push_back(tag.get<std::string>());
       }
     } else if (key == "fixedTimestep") {
-      if (!value.is_number() || !(value.get<float>() > 0.0f)) return "member \"fixedTimestep\" must be a number above 0";
+      if (!value.is_number() || !(value.get<float>() > 0.0f))
+        return "member \"fixedTimestep\" must be a number above 0";
       out.fixedTimestep = value.get<float>();
     } else if (key == "gravity") {
-      if (!value.is_array() || value.size() != 3 || !std::all_of(value.begin(), value.end(), [](const json& v) {
-            return v.is_number();
-          }))
+      if (!value.is_array() || value.size() != 3 ||
+          !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); }))
         return "member \"gravity\" must be an array of 3 numbers";
       out.gravity = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
     } else if (key == "screenSize") {
-      if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer() ||
-          value[0].get<int>() <= 0 || value[1].get<int>() <= 0)
+      if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
+          !value[1].is_number_integer() || value[0].get<int>() <= 0 || value[1].get<int>() <= 0)
         return "member \"screenSize\" must be an array of 2 positive integers";
       out.screenSize = {value[0].get<int>(), value[1].get<int>()};
     } else if (key == "startScene") {

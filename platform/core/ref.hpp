@@ -57,8 +57,8 @@ class Ref : public UntypedRef {
   Ref(const T* object) noexcept : UntypedRef(asObject(object)) {}
   Ref(const T& object) noexcept : UntypedRef(asObject(&object)) {}
   template <class U>
-    requires std::derived_from<U, T>
-  Ref(const Ref<U>& other) noexcept : UntypedRef(other.get()) {}
+  requires std::derived_from<U, T> Ref(const Ref<U>& other)
+  noexcept : UntypedRef(other.get()) {}
 
   /// The object when alive, else null.
   T* get() const noexcept { return static_cast<T*>(object()); }

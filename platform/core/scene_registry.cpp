@@ -19,7 +19,8 @@ bool anyAwoken(const GameObject& object) {
 
 const std::string& SceneRegistry::sceneName(int scene) {
   static const std::string none;
-  return scene >= 0 && scene < static_cast<int>(names_.size()) ? names_[static_cast<std::size_t>(scene)] : none;
+  return scene >= 0 && scene < static_cast<int>(names_.size()) ? names_[static_cast<std::size_t>(scene)]
+                                                               : none;
 }
 
 int SceneRegistry::beginScene(std::string name) {
@@ -29,7 +30,8 @@ int SceneRegistry::beginScene(std::string name) {
 }
 
 void SceneRegistry::unloadAllExceptKept() {
-  for (GameObject* root : rootObjectsWhere([](int scene) { return scene != templatesScene && scene != keptScene; }))
+  for (GameObject* root :
+       rootObjectsWhere([](int scene) { return scene != templatesScene && scene != keptScene; }))
     detail::Lifecycle::destroyNow(*root);
 }
 
@@ -41,7 +43,8 @@ template <class F>
 std::vector<GameObject*> SceneRegistry::rootObjectsWhere(F&& inScene) {
   std::vector<GameObject*> roots;
   for (const auto& object : detail::Lifecycle::objects())
-    if (object != nullptr && object->alive() && object->transform().parent() == nullptr && inScene(object->scene()))
+    if (object != nullptr && object->alive() && object->transform().parent() == nullptr &&
+        inScene(object->scene()))
       roots.push_back(object.get());
   return roots;
 }

@@ -138,7 +138,8 @@ void Transform::detach() {
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent != nullptr && parent->isChildOf(*this)) {
-    base::Log::error("Transform::setParent: " + gameObject().toString() + " cannot be parented to itself or below");
+    base::Log::error("Transform::setParent: " + gameObject().toString() +
+                     " cannot be parented to itself or below");
     return;
   }
   if (parent != nullptr && !parent->alive()) return;
@@ -213,11 +214,15 @@ bool Transform::isChildOf(const Transform& ancestor) const {
   return false;
 }
 
-Vector3 Transform::transformPoint(Vector3 point) const { return localToWorldMatrix().multiplyPoint3x4(point); }
+Vector3 Transform::transformPoint(Vector3 point) const {
+  return localToWorldMatrix().multiplyPoint3x4(point);
+}
 
 Vector3 Transform::transformDirection(Vector3 direction) const { return rotation() * direction; }
 
-Vector3 Transform::transformVector(Vector3 vector) const { return localToWorldMatrix().multiplyVector(vector); }
+Vector3 Transform::transformVector(Vector3 vector) const {
+  return localToWorldMatrix().multiplyVector(vector);
+}
 
 Vector3 Transform::inverseTransformPoint(Vector3 point) const {
   Vector3 p = parent_ != nullptr ? parent_->inverseTransformPoint(point) : point;

@@ -48,7 +48,7 @@ ConnectivityCheckResult runConnectivityCheck(ShardGraph& graph, std::vector<int>
   }
   std::size_t stays = 0;
   for (std::size_t g = 1; g < groups.size(); ++g) {
-    if (groups[g].size() > groups[stays].size()) stays = g;
+    if (groups[g].size() < groups[stays].size()) stays = g;
   }
   for (std::size_t g = 0; g < groups.size(); ++g) {
     if (g == stays || held(groups[g])) {

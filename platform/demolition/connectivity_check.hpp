@@ -6,8 +6,12 @@
 //  3. fragments without a neighbour in the cluster leave it as loose fragments;
 //  4. the rest splits into connected groups. One group stays in the cluster
 //     only when an unyielding fragment holds it; otherwise it splits off whole.
-//     Of several groups the largest stays (the first of equal ones) and the
+//     Of several groups the smallest stays (the first of equal ones) and the
 //     others split off, except those an unyielding fragment holds, which rejoin.
+//     The smallest, because the fragments that stay are counted neither as
+//     loose nor as split off until a later check: the destruction percentage
+//     (100 minus the share held in split-off clusters) is then off by as few
+//     fragments as possible.
 
 #include <vector>
 

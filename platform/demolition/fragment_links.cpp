@@ -65,7 +65,7 @@ bool facesTouch(const ConvexPolyhedron& a, const ConvexPolyhedron::Face& fa, con
   std::vector<Point2> pa = project(a, fa.loop), pb = project(b, fb.loop);
   if (area2(pa) < 0) std::reverse(pa.begin(), pa.end());
   if (area2(pb) < 0) std::reverse(pb.begin(), pb.end());
-  return overlapArea(pa, pb) > kLinkMinArea;
+  return overlapArea(pa, pb) > linkMinArea;
 }
 
 bool solidsTouch(const ConvexPolyhedron& a, const ConvexPolyhedron& b, double reach) {
@@ -80,7 +80,7 @@ bool solidsTouch(const ConvexPolyhedron& a, const ConvexPolyhedron& b, double re
 }  // namespace
 
 std::vector<std::pair<int, int>> touchingPairs(const std::vector<ConvexPolyhedron>& solids, double expand) {
-  const double reach = std::max(0.0, expand) + kLinkSlack;
+  const double reach = std::max(0.0, expand) + linkSlack;
   const int n = static_cast<int>(solids.size());
   std::vector<Vec3d> lo(n), hi(n);
   for (int i = 0; i < n; ++i) solids[i].bounds(lo[i], hi[i]);

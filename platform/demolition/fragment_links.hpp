@@ -13,9 +13,9 @@
 namespace plat {
 
 /// The slack added to `expand`, in world units.
-inline constexpr double kLinkSlack = 1e-3;
+inline constexpr double linkSlack = 1e-3;
 /// The least overlap area of two touching faces, in square world units.
-inline constexpr double kLinkMinArea = 1e-6;
+inline constexpr double linkMinArea = 1e-6;
 
 /// Pairs (i, j) with i < j of solids that touch, sorted. The solids share one frame.
 std::vector<std::pair<int, int>> touchingPairs(const std::vector<ConvexPolyhedron>& solids, double expand);

@@ -19,11 +19,16 @@ struct MaterialPreset {
 
 constexpr MaterialPreset materialPreset(MaterialType type) {
   switch (type) {
-    case MaterialType::Glass: return {2.5f, 1.0f};
-    case MaterialType::Wood: return {0.7f, 4.0f};
-    case MaterialType::Brick: return {1.9f, 3.0f};
-    case MaterialType::Concrete: return {2.4f, 5.0f};
-    case MaterialType::Metal: return {7.8f, 10.0f};
+    case MaterialType::Glass:
+      return {2.5f, 1.0f};
+    case MaterialType::Wood:
+      return {0.7f, 4.0f};
+    case MaterialType::Brick:
+      return {1.9f, 3.0f};
+    case MaterialType::Concrete:
+      return {2.4f, 5.0f};
+    case MaterialType::Metal:
+      return {7.8f, 10.0f};
   }
   return {1.0f, 1.0f};
 }

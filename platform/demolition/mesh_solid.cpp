@@ -108,17 +108,21 @@ MeshSolid makeMeshSolid(const std::vector<Vec3d>& vertices, const std::vector<in
   // Mesh data arrives in single precision: allow a few float steps of noise.
   const double tol = size * 1e-5;
 
-  const std::vector<Plane3d> planes = hullPlanes(vertices, tol);
-  if (planes.empty()) return result;
-
+  // Triangles too thin to fix a plane (height below tol) say nothing about the shape.
+  std::vector<Plane3d> trianglePlanes;
   bool convex = true;
   for (std::size_t t = 0; t < triangles.size() && convex; t += 3) {
     const Vec3d a = vertices[triangles[t]], b = vertices[triangles[t + 1]], c = vertices[triangles[t + 2]];
-    const Vec3d normal = detail::cross(b - a, c - a);
-    if (detail::length(normal) <= tol * tol) continue;  // a sliver says nothing about the shape
+    const double longest = std::max({detail::length(b - a), detail::length(c - b), detail::length(a - c)});
+    if (detail::length(detail::cross(b - a, c - a)) <= 2.0 * tol * longest) continue;
     const Plane3d plane = planeThrough(a, b, c);
     convex = std::all_of(vertices.begin(), vertices.end(), [&](Vec3d v) { return plane.distance(v) <= tol; });
+    trianglePlanes.push_back(plane);
   }
+  // A convex mesh is the intersection of its triangles' half-spaces; any other
+  // stands for its hull.
+  const std::vector<Plane3d> planes = convex ? trianglePlanes : hullPlanes(vertices, tol);
+  if (planes.empty()) return result;
 
   ConvexPolyhedron solid = ConvexPolyhedron::box(min, max, FaceKind::Outer);
   for (const Plane3d& plane : planes) solid = solid.clipped(plane, FaceKind::Outer, tol);

@@ -20,6 +20,11 @@ void ParticleSimulation::stop() {
   pending_ = 0.0f;
 }
 
+void ParticleSimulation::clear() {
+  stop();
+  ages_.clear();
+}
+
 void ParticleSimulation::emit(int n) { spawn(n); }
 
 void ParticleSimulation::spawn(int n) {
@@ -42,7 +47,9 @@ void ParticleSimulation::advance(float deltaTime) {
     pending_ += emission.rateOverTime * emitting;
     const float whole = std::floor(pending_);
     pending_ -= whole;
-    spawn(static_cast<int>(std::min(whole, static_cast<float>(main.maxParticles))));
+    // Guarded: a NaN or huge count must not reach the int conversion.
+    if (whole >= 1.0f)
+      spawn(whole >= static_cast<float>(main.maxParticles) ? main.maxParticles : static_cast<int>(whole));
   }
 
   time_ += dt;

@@ -61,6 +61,8 @@ class ParticleSimulation {
   void play();
   /// Stops emitting; live particles run out their lifetimes.
   void stop();
+  /// Stops and removes every particle.
+  void clear();
   /// Emits n particles now (up to maxParticles alive; n <= 0 emits none).
   void emit(int n);
   /// Ages particles and emits for deltaTime seconds (negative counts as 0).

@@ -1,6 +1,18 @@
 #include "platform/io/json.hpp"
 
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
 namespace plat {
+
+Json jsonFromFloat(float value) {
+  if (!std::isfinite(value)) return nullptr;
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer - 1, value).ptr;
+  *end = '\0';
+  return std::strtod(buffer, nullptr);
+}
 
 JsonParseResult parseJson(std::string_view text) {
   JsonParseResult result;

@@ -20,6 +20,10 @@ struct JsonParseResult {
   bool ok() const { return error.empty(); }
 };
 
+/// A float as the JSON number with the fewest digits that reads back as the
+/// same float (0.2, not 0.20000000298023224); null for NaN and infinities.
+Json jsonFromFloat(float value);
+
 /// Parses a whole text; malformed JSON is reported in the result, never thrown.
 JsonParseResult parseJson(std::string_view text);
 

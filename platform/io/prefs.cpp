@@ -141,7 +141,10 @@ void Prefs::deleteAll() { values().clear(); }
 bool Prefs::save() {
   Json document = Json::object();
   for (const auto& [key, value] : values()) {
-    std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    if (const float* f = std::get_if<float>(&value))
+      document[key] = jsonFromFloat(*f);
+    else
+      std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
   }
   const fs::path path = filePath();
   try {

@@ -55,7 +55,8 @@ bool Bounds::intersectRay(const Ray& ray, float& distance) const {
     if (tNear > tFar) return false;
   }
   if (tFar < 0.0f) return false;
-  distance = tNear;
+  // A zero direction inside the box meets it where it stands.
+  distance = std::isinf(tNear) ? 0.0f : tNear;
   return true;
 }
 

@@ -36,6 +36,13 @@ Quaternion fromBasis(Vector3 c0, Vector3 c1, Vector3 c2) {
   return {(m02 + m20) / s, (m12 + m21) / s, s / 4.0f, (m10 - m01) / s};
 }
 
+// Unit length by plain division (zero stays zero): only the direction of an up
+// vector counts, however short it is.
+Vector3 unit(Vector3 v) {
+  const float length = v.magnitude();
+  return length > 0.0f && std::isfinite(length) ? v / length : Vector3::zero();
+}
+
 // Degrees in [0, 360).
 float wrapDegrees(double radians) {
   double degrees = std::fmod(radians * (180.0 / 3.14159265358979323846), 360.0);
@@ -108,7 +115,7 @@ Quaternion Quaternion::angleAxis(float angleDeg, Vector3 axis) {
 Quaternion Quaternion::lookRotation(Vector3 forward, Vector3 up) {
   const Vector3 f = forward.normalized();
   if (f.sqrMagnitude() == 0.0f) return identity();
-  const Vector3 r = Vector3::cross(up, f).normalized();
+  const Vector3 r = Vector3::cross(unit(up), f).normalized();
   if (r.sqrMagnitude() == 0.0f) return fromToRotation(Vector3::forward(), f);
   return fromBasis(r, Vector3::cross(f, r), f);
 }

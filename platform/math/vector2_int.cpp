@@ -25,7 +25,10 @@ float Vector2Int::magnitude() const {
   return static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
 }
 
-float Vector2Int::distance(Vector2Int a, Vector2Int b) { return (a - b).magnitude(); }
+float Vector2Int::distance(Vector2Int a, Vector2Int b) {
+  const double dx = static_cast<double>(a.x) - b.x, dy = static_cast<double>(a.y) - b.y;
+  return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
 
 Vector2Int Vector2Int::roundToInt(Vector2 v) { return {Mathf::roundToInt(v.x), Mathf::roundToInt(v.y)}; }
 

@@ -1,9 +1,24 @@
 #pragma once
-// A 2D vector of ints (grid cells, pixel sizes).
+// A 2D vector of ints (grid cells, pixel sizes). Arithmetic wraps around on
+// overflow, as 32-bit two's complement does, instead of being undefined.
+
+#include <cstdint>
 
 #include "platform/math/vector2.hpp"
 
 namespace plat {
+
+namespace detail {
+constexpr int wrapAdd(int a, int b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+constexpr int wrapSub(int a, int b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+constexpr int wrapMul(int a, int b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+}  // namespace detail
 
 struct Vector2Int {
   int x = 0;
@@ -24,10 +39,12 @@ struct Vector2Int {
   int& operator[](int index);
 
   float magnitude() const;
-  constexpr int sqrMagnitude() const { return x * x + y * y; }
+  constexpr int sqrMagnitude() const { return detail::wrapAdd(detail::wrapMul(x, x), detail::wrapMul(y, y)); }
 
   static float distance(Vector2Int a, Vector2Int b);
-  static constexpr Vector2Int scale(Vector2Int a, Vector2Int b) { return {a.x * b.x, a.y * b.y}; }
+  static constexpr Vector2Int scale(Vector2Int a, Vector2Int b) {
+    return {detail::wrapMul(a.x, b.x), detail::wrapMul(a.y, b.y)};
+  }
   static constexpr Vector2Int min(Vector2Int a, Vector2Int b) {
     return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y};
   }
@@ -41,17 +58,21 @@ struct Vector2Int {
 
   constexpr operator Vector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
 
-  constexpr Vector2Int& operator+=(Vector2Int o) { return x += o.x, y += o.y, *this; }
-  constexpr Vector2Int& operator-=(Vector2Int o) { return x -= o.x, y -= o.y, *this; }
-  constexpr Vector2Int& operator*=(int d) { return x *= d, y *= d, *this; }
+  constexpr Vector2Int& operator+=(Vector2Int o) {
+    return *this = {detail::wrapAdd(x, o.x), detail::wrapAdd(y, o.y)};
+  }
+  constexpr Vector2Int& operator-=(Vector2Int o) {
+    return *this = {detail::wrapSub(x, o.x), detail::wrapSub(y, o.y)};
+  }
+  constexpr Vector2Int& operator*=(int d) { return *this = {detail::wrapMul(x, d), detail::wrapMul(y, d)}; }
 
   friend constexpr bool operator==(Vector2Int, Vector2Int) = default;
 };
 
-constexpr Vector2Int operator+(Vector2Int a, Vector2Int b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Vector2Int operator-(Vector2Int a, Vector2Int b) { return {a.x - b.x, a.y - b.y}; }
-constexpr Vector2Int operator-(Vector2Int a) { return {-a.x, -a.y}; }
-constexpr Vector2Int operator*(Vector2Int a, int d) { return {a.x * d, a.y * d}; }
-constexpr Vector2Int operator*(int d, Vector2Int a) { return {a.x * d, a.y * d}; }
+constexpr Vector2Int operator+(Vector2Int a, Vector2Int b) { return a += b; }
+constexpr Vector2Int operator-(Vector2Int a, Vector2Int b) { return a -= b; }
+constexpr Vector2Int operator-(Vector2Int a) { return {detail::wrapSub(0, a.x), detail::wrapSub(0, a.y)}; }
+constexpr Vector2Int operator*(Vector2Int a, int d) { return a *= d; }
+constexpr Vector2Int operator*(int d, Vector2Int a) { return a *= d; }
 
 }  // namespace plat

@@ -68,6 +68,7 @@ private:
 
   // Physics state, owned by PhysicsScene while the collider is registered.
   bool registered_ = false;
+  Transform* transform_ = nullptr;
   bool shapeDirty_ = true;
   std::uint64_t serial_ = 0;
   bullet::ColliderShape shape_;
@@ -75,7 +76,6 @@ private:
   Rigidbody* attached_ = nullptr;
   Transform* seenParent_ = nullptr;
   std::uint32_t seenChange_ = 0;
-  bool poseKnown_ = false;
   // The compound child pose when part of a body's compound.
   int childIndex_ = -1;
   Vector3 childPosition_;

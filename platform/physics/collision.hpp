@@ -24,7 +24,7 @@ public:
   Ref<GameObject> gameObject;
   /// Empty for a collision that ended.
   std::vector<ContactPoint> contacts;
-  /// The other body's velocity minus this one's (a static side counts as still).
+  /// The other body's velocity minus this one's as the step began (a static side counts as still).
   Vector3 relativeVelocity;
   /// The impulse the step applied to this side (zero when the collision ended).
   Vector3 impulse;

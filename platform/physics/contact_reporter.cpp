@@ -65,8 +65,9 @@ Collision ContactReporter::collisionFor(const Collider& self, const Collider& ot
   Rigidbody* selfBody = self.attachedRigidbody();
   c.rigidbody = Ref<Rigidbody>(otherBody);
   c.gameObject = Ref<GameObject>(other.gameObject());
-  const Vector3 otherVelocity = otherBody != nullptr ? otherBody->velocity() : Vector3::zero();
-  const Vector3 selfVelocity = selfBody != nullptr ? selfBody->velocity() : Vector3::zero();
+  // The velocities the bodies met with, before the step resolved the contact.
+  const Vector3 otherVelocity = otherBody != nullptr ? otherBody->velocityBeforeStep_ : Vector3::zero();
+  const Vector3 selfVelocity = selfBody != nullptr ? selfBody->velocityBeforeStep_ : Vector3::zero();
   c.relativeVelocity = otherVelocity - selfVelocity;
   for (std::size_t i = touchBegin; i < touchEnd; ++i) {
     const Touch& t = touches_[i];

@@ -1,7 +1,9 @@
 #pragma once
 // A hinge between this object's rigid body and a connected body (none: the
 // world). The bodies keep the anchor point together and turn only about the
-// axis; a spring can pull the hinge angle to a target. Both are given in this
+// axis; a spring can pull the hinge angle to a target (a target of t degrees
+// turns this body by Quaternion::angleAxis(t, axis) relative to the connected
+// body or the world from where the joint was made). Anchor and axis are in this
 // object's local space and fixed when the joint is made (at the next step or
 // query after a change), in the poses the bodies have then.
 //

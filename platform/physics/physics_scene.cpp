@@ -93,11 +93,11 @@ void PhysicsScene::dropWorldWhenEmpty() {
 
 void PhysicsScene::add(Collider& c) {
   c.registered_ = true;
+  c.transform_ = &c.transform();
   c.serial_ = ++nextSerial_;
   c.shapeDirty_ = true;
   c.attached_ = nullptr;
   c.childIndex_ = -1;
-  c.poseKnown_ = false;
   c.seenParent_ = c.transform().parent();
   colliders_.push_back(&c);
   attachmentsDirty_ = true;
@@ -119,14 +119,15 @@ void PhysicsScene::remove(Collider& c) {
   c.attached_ = nullptr;
   c.registered_ = false;
   std::erase(colliders_, &c);
+  std::erase_if(watches_, [&](const Watch& w) { return w.collider == &c; });
   dirty_ = true;
   dropWorldWhenEmpty();
 }
 
 void PhysicsScene::add(Rigidbody& body) {
   body.registered_ = true;
+  body.transform_ = &body.transform();
   body.structureDirty_ = true;
-  body.poseKnown_ = false;
   bodies_.push_back(&body);
   attachmentsDirty_ = true;
   dirty_ = true;
@@ -141,6 +142,7 @@ void PhysicsScene::remove(Rigidbody& body) {
   body.triggers_.clear();
   body.registered_ = false;
   std::erase(bodies_, &body);
+  std::erase_if(watches_, [&](const Watch& w) { return w.body == &body; });
   attachmentsDirty_ = true;
   dirty_ = true;
   dropWorldWhenEmpty();
@@ -271,7 +273,6 @@ void PhysicsScene::buildStandalone(Collider& c) {
   c.object_->setUserPointer(&c.proxy_);
   world().world().addCollisionObject(c.object_.get());
   c.seenChange_ = c.transform().changeCount();
-  c.poseKnown_ = true;
 }
 
 void PhysicsScene::buildBody(Rigidbody& body) {
@@ -302,7 +303,6 @@ void PhysicsScene::buildBody(Rigidbody& body) {
       c.childRotation_ = inverse * t.rotation();
     }
     c.seenChange_ = t.changeCount();
-    c.poseKnown_ = true;
   };
 
   auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.solids_.size()));
@@ -339,7 +339,6 @@ void PhysicsScene::buildBody(Rigidbody& body) {
   rb.setWorldTransform(pose);
   rb.setInterpolationWorldTransform(pose);
   body.seenChange_ = bt.changeCount();
-  body.poseKnown_ = true;
   body.teleport_ = false;
 
   body.proxy_ = bullet::CollisionProxy{};
@@ -373,6 +372,10 @@ void PhysicsScene::buildBody(Rigidbody& body) {
     world().world().addCollisionObject(c->object_.get());
   }
   body.structureDirty_ = false;
+  // Joints waiting for this body can be made now.
+  for (HingeJoint* joint : joints_)
+    if (joint->constraint_ == nullptr && (&joint->gameObject() == &body.gameObject() || joint->connectedBody_.get() == &body))
+      joint->dirty_ = true;
 }
 
 void PhysicsScene::buildJoint(HingeJoint& joint) {
@@ -391,18 +394,19 @@ void PhysicsScene::buildJoint(HingeJoint& joint) {
   if (b != nullptr && (!b->registered_ || !b->inWorld_))
     return fail("the connected body is not active; the joint holds nothing");
 
+  // The joint's own body is Bullet's side B, so the hinge angle is its turn
+  // relative to the connected body (or the world) in both forms.
   const Transform& t = a->transform();
   const Vector3 axis = joint.axis_.normalized();
   const Quaternion frameRotation = Quaternion::fromToRotation(Vector3::right(), axis);
-  const btTransform frameInA = toBt(Vector3::scale(joint.anchor_, t.lossyScale()), frameRotation);
-  btRigidBody& ra = *a->body_;
+  const btTransform frameInOwn = toBt(Vector3::scale(joint.anchor_, t.lossyScale()), frameRotation);
+  btRigidBody& own = *a->body_;
   if (b != nullptr) {
-    btRigidBody& rb = *b->body_;
-    const btTransform frameInB = rb.getWorldTransform().inverse() * ra.getWorldTransform() * frameInA;
-    joint.constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(ra, rb, frameInA, frameInB);
+    btRigidBody& other = *b->body_;
+    const btTransform frameInOther = other.getWorldTransform().inverse() * own.getWorldTransform() * frameInOwn;
+    joint.constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(other, own, frameInOther, frameInOwn);
   } else {
-    // Held to the world: Bullet's single-body form puts the world on side A.
-    joint.constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(ra, frameInA);
+    joint.constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(own, frameInOwn);
   }
   btGeneric6DofSpring2Constraint& c = *joint.constraint_;
   c.setLinearLowerLimit(btVector3(0, 0, 0));
@@ -410,16 +414,20 @@ void PhysicsScene::buildJoint(HingeJoint& joint) {
   // Lower above upper frees the hinge axis (x of the frame); the other two are locked.
   c.setAngularLowerLimit(btVector3(1, 0, 0));
   c.setAngularUpperLimit(btVector3(-1, 0, 0));
+  // Locked axes take back drift quickly, so a pulled joint hardly stretches.
+  for (int axisIndex = 0; axisIndex < 6; ++axisIndex) c.setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axisIndex);
   if (joint.useSpring_) {
     c.enableSpring(3, true);
     c.setStiffness(3, joint.spring_.spring);
     c.setDamping(3, joint.spring_.damper);
-    c.setEquilibriumPoint(3, joint.spring_.targetPosition * std::numbers::pi_v<float> / 180.0f);
+    // Bullet measures the angle the other way round: a target of +t turns the body by
+    // Quaternion::angleAxis(t, axis) relative to the connected body.
+    c.setEquilibriumPoint(3, -joint.spring_.targetPosition * std::numbers::pi_v<float> / 180.0f);
   }
   world().world().addConstraint(&c, !joint.enableCollision_);
   joint.builtA_ = a;
   joint.builtB_ = b;
-  ra.activate(true);
+  own.activate(true);
   if (b != nullptr) b->body_->activate(true);
 }
 
@@ -441,6 +449,13 @@ void PhysicsScene::syncStructure() {
     if (body->structureDirty_) buildBody(*body);
   for (HingeJoint* joint : joints_)
     if (joint->dirty_) buildJoint(*joint);
+  // Bodies, then the colliders that do not sit on their body's own object.
+  watches_.clear();
+  for (Rigidbody* body : bodies_)
+    if (body->inWorld_) watches_.push_back({body->transform_, &body->seenChange_, body, nullptr});
+  for (Collider* c : colliders_)
+    if (c->attached_ == nullptr || c->attached_->transform_ != c->transform_)
+      watches_.push_back({c->transform_, &c->seenChange_, nullptr, c});
   dirty_ = false;
 }
 
@@ -468,78 +483,90 @@ void PhysicsScene::syncLayers() {
   }
 }
 
-void PhysicsScene::syncPoses() {
-  for (Rigidbody* body : bodies_) {
-    if (!body->inWorld_) continue;
-    const Transform& t = body->transform();
-    if (body->poseKnown_ && t.changeCount() == body->seenChange_) continue;
-    btRigidBody& rb = *body->body_;
-    const btTransform pose = toBt(t.position(), t.rotation());
-    rb.setWorldTransform(pose);
-    // A kinematic body keeps its last pose as the start of this motion, so the step
-    // gives it the velocity of the move; a teleport starts from here.
-    if (!body->isKinematic_ || body->teleport_) rb.setInterpolationWorldTransform(pose);
-    if (!body->isKinematic_) rb.activate(true);
-    world_->world().updateSingleAabb(&rb);
-    placeTriggers(*body);
-    body->seenChange_ = t.changeCount();
-    body->poseKnown_ = true;
-    body->teleport_ = false;
+void PhysicsScene::syncBodyPose(Rigidbody& body) {
+  const Transform& t = *body.transform_;
+  btRigidBody& rb = *body.body_;
+  const btTransform pose = toBt(t.position(), t.rotation());
+  rb.setWorldTransform(pose);
+  // A kinematic body keeps its last pose as the start of this motion, so the step
+  // gives it the velocity of the move; a teleport starts from here.
+  if (!body.isKinematic_ || body.teleport_) rb.setInterpolationWorldTransform(pose);
+  if (!body.isKinematic_) rb.activate(true);
+  world_->world().updateSingleAabb(&rb);
+  placeTriggers(body);
+  body.seenChange_ = t.changeCount();
+  body.teleport_ = false;
+}
+
+void PhysicsScene::syncColliderPose(Collider& c) {
+  const Transform& t = *c.transform_;
+  c.seenChange_ = t.changeCount();
+  if (!nearlySame(t.lossyScale(), c.builtScale_)) {
+    // Sizes follow the world scale: rebuilt at the next structure pass.
+    shapeChanged(c);
+    return;
   }
-  for (Collider* c : colliders_) {
-    const Transform& t = c->transform();
-    if (c->poseKnown_ && t.changeCount() == c->seenChange_) continue;
-    c->seenChange_ = t.changeCount();
-    c->poseKnown_ = true;
-    if (!nearlySame(t.lossyScale(), c->builtScale_)) {
-      // Sizes follow the world scale: rebuilt at the next structure pass.
-      shapeChanged(*c);
-      continue;
-    }
-    Rigidbody* body = c->attached_;
-    if (body == nullptr) {
-      if (c->object_ == nullptr) continue;
-      c->object_->setWorldTransform(shapePose(*c, c->shapeCenter()));
-      world_->world().updateSingleAabb(c->object_.get());
-      continue;
-    }
-    if (&t == &body->transform() || !body->inWorld_) continue;
-    const Transform& bt = body->transform();
-    const Quaternion inverse = Quaternion::inverse(bt.rotation());
-    const Vector3 position = inverse * (t.transformPoint(c->shapeCenter()) - bt.position());
-    const Quaternion rotation = inverse * t.rotation();
-    if (nearlySame(position, c->childPosition_) && nearlySame(rotation, c->childRotation_)) continue;
-    c->childPosition_ = position;
-    c->childRotation_ = rotation;
-    if (c->childIndex_ >= 0) {
-      body->compound_->updateChildTransform(c->childIndex_, toBt(position, rotation), true);
-      world_->world().updateSingleAabb(body->body_.get());
-    } else {
-      placeTriggers(*body);
-    }
+  Rigidbody* body = c.attached_;
+  if (body == nullptr) {
+    if (c.object_ == nullptr) return;
+    c.object_->setWorldTransform(shapePose(c, c.shapeCenter()));
+    world_->world().updateSingleAabb(c.object_.get());
+    return;
+  }
+  if (&t == body->transform_ || !body->inWorld_) return;
+  const Transform& bt = *body->transform_;
+  const Quaternion inverse = Quaternion::inverse(bt.rotation());
+  const Vector3 position = inverse * (t.transformPoint(c.shapeCenter()) - bt.position());
+  const Quaternion rotation = inverse * t.rotation();
+  if (nearlySame(position, c.childPosition_) && nearlySame(rotation, c.childRotation_)) return;
+  c.childPosition_ = position;
+  c.childRotation_ = rotation;
+  if (c.childIndex_ >= 0) {
+    body->compound_->updateChildTransform(c.childIndex_, toBt(position, rotation), true);
+    world_->world().updateSingleAabb(body->body_.get());
+  } else {
+    placeTriggers(*body);
   }
 }
 
 void PhysicsScene::sync() {
   if (colliders_.empty() && bodies_.empty()) return;
   for (Collider* c : colliders_) {
-    if (c->transform().parent() == c->seenParent_) continue;
-    c->seenParent_ = c->transform().parent();
+    if (c->transform_->parent() == c->seenParent_) continue;
+    c->seenParent_ = c->transform_->parent();
     attachmentsDirty_ = true;
     dirty_ = true;
   }
-  syncStructure();
-  syncPoses();
-  // Scale changes found by the pose pass rebuild shapes now.
+  syncForQuery();
+  // Colliders on their body's own object: only their scale can have changed.
+  for (Collider* c : colliders_)
+    if (c->attached_ != nullptr && c->attached_->transform_ == c->transform_ &&
+        c->transform_->changeCount() != c->seenChange_)
+      syncColliderPose(*c);
   syncStructure();
   if (world_ != nullptr) syncLayers();
 }
 
+void PhysicsScene::syncForQuery() {
+  if (colliders_.empty() && bodies_.empty()) return;
+  syncStructure();
+  for (const Watch& w : watches_) {
+    if (w.transform->changeCount() == *w.seen) continue;
+    if (w.body != nullptr)
+      syncBodyPose(*w.body);
+    else
+      syncColliderPose(*w.collider);
+  }
+  // Scale changes found above rebuild shapes now.
+  syncStructure();
+}
+
 // The step.
 
-void PhysicsScene::applyDrag(float dt) {
+void PhysicsScene::beginStep(float dt) {
   for (Rigidbody* body : bodies_) {
     body->awakeBeforeStep_ = body->inWorld_ && body->body_->isActive();
+    body->velocityBeforeStep_ = fromBt(body->body_->getLinearVelocity());
     if (!body->awakeBeforeStep_ || body->isKinematic_) continue;
     btRigidBody& rb = *body->body_;
     if (body->drag_ > 0.0f) rb.setLinearVelocity(rb.getLinearVelocity() * std::max(0.0f, 1.0f - body->drag_ * dt));
@@ -553,7 +580,7 @@ void PhysicsScene::writeBack() {
     // A body put to sleep by this step still moved in it.
     if (!body->inWorld_ || body->isKinematic_ || !(body->awakeBeforeStep_ || body->body_->isActive())) continue;
     const btTransform& pose = body->body_->getWorldTransform();
-    Transform& t = body->transform();
+    Transform& t = *body->transform_;
     t.setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()));
     body->seenChange_ = t.changeCount();
     placeTriggers(*body);
@@ -567,7 +594,7 @@ void PhysicsScene::step(float dt) {
   }
   sync();
   if (world_ == nullptr) return;
-  applyDrag(dt);
+  beginStep(dt);
   world_->step(dt);
   writeBack();
   contacts_.report(*static_cast<btCollisionDispatcher*>(world_->world().getDispatcher()));

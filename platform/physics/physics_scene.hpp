@@ -25,6 +25,7 @@ namespace plat {
 class Collider;
 class Rigidbody;
 class HingeJoint;
+class Transform;
 
 class PhysicsScene {
 public:
@@ -43,6 +44,10 @@ public:
   void step(float dt);
   /// Brings the Bullet side up to date with the components and transforms.
   void sync();
+  /// The part of sync() queries need: structure and moved transforms. Hierarchy,
+  /// layer and scale changes of colliders on their body's own object wait for the
+  /// next step (queries read layers themselves).
+  void syncForQuery();
   /// The world, made when missing (for queries after sync()).
   bullet::BulletWorld& world();
   bool hasWorld() const { return world_ != nullptr; }
@@ -80,10 +85,11 @@ private:
   void buildBody(Rigidbody& body);
   void buildStandalone(Collider& collider);
   void buildJoint(HingeJoint& joint);
-  void syncPoses();
+  void syncBodyPose(Rigidbody& body);
+  void syncColliderPose(Collider& collider);
   void syncLayers();
   void placeTriggers(Rigidbody& body);
-  void applyDrag(float dt);
+  void beginStep(float dt);
   void writeBack();
   void dropWorldWhenEmpty();
 
@@ -94,6 +100,14 @@ private:
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   std::vector<HingeJoint*> joints_;
+  // What the pose pass compares: each transform with the change count last seen.
+  struct Watch {
+    const Transform* transform;
+    std::uint32_t* seen;
+    Rigidbody* body;
+    Collider* collider;
+  };
+  std::vector<Watch> watches_;
   bool dirty_ = false;
   bool attachmentsDirty_ = false;
   std::uint64_t nextSerial_ = 0;

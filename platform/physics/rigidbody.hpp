@@ -30,6 +30,7 @@ namespace plat {
 class Collider;
 class HingeJoint;
 class PhysicsScene;
+class ContactReporter;
 
 class Rigidbody : public Component {
 public:
@@ -95,6 +96,7 @@ protected:
 private:
   friend class PhysicsScene;
   friend class HingeJoint;
+  friend class ContactReporter;
 
   bool dynamic() const { return !isKinematic_; }
 
@@ -109,12 +111,13 @@ private:
   std::unique_ptr<btRigidBody> body_;
   std::unique_ptr<btCompoundShape> compound_;
   bool registered_ = false;
+  Transform* transform_ = nullptr;
   bool inWorld_ = false;
   bool structureDirty_ = true;
   bool teleport_ = false;
   bool awakeBeforeStep_ = false;
+  Vector3 velocityBeforeStep_;
   std::uint32_t seenChange_ = 0;
-  bool poseKnown_ = false;
   std::vector<Collider*> solids_;
   std::vector<Collider*> triggers_;
   bullet::CollisionProxy proxy_;

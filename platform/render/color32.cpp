@@ -10,7 +10,7 @@ namespace {
 
 std::uint8_t toByte(float channel) {
   if (std::isnan(channel)) return 0;
-  return static_cast<std::uint8_t>(std::lround(Mathf::clamp01(channel) * 255.0f));
+  return static_cast<std::uint8_t>(Mathf::roundToInt(Mathf::clamp01(channel) * 255.0f));
 }
 
 }  // namespace

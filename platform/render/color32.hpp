@@ -17,7 +17,7 @@ struct Color32 {
   constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
       : r(r), g(g), b(b), a(a) {}
 
-  /// Each channel clamped to [0, 1], scaled by 255 and rounded (NaN gives 0).
+  /// Each channel clamped to [0, 1], scaled by 255 and rounded half to even (NaN gives 0).
   static Color32 fromColor(Color color);
   /// Each channel divided by 255.
   constexpr Color toColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/core/player.hpp"
+#include "platform/core/time.hpp"
+
 namespace plat {
 
 void Debug::drawLine(Vector3 start, Vector3 end, Color color, float duration) {
+  // Lines age on unscaled time, so that they still go away while the game is paused.
+  static const bool expiring =
+      (Player::addHook(PlayerPhase::FrameEnd, [] { expireLines(Time::unscaledDeltaTime()); }), true);
+  (void)expiring;
   lines_.push_back({start, end, color, duration});
 }
 

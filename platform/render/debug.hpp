@@ -1,6 +1,7 @@
 #pragma once
 // Debug lines: drawn by anyone, kept for their duration, read by the renderer and
-// by tests. The frame loop calls expireLines once per frame after drawing.
+// by tests. From the first line on, the frame loop's end-of-frame phase ages them
+// by the unscaled frame time (expireLines).
 
 #include <vector>
 

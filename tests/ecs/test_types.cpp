@@ -8,8 +8,8 @@ void EnsureTestTypes() {
   if (TypeManager::IsInitialised()) return;
   TypeManager::RegisterComponents<PositionComp, VelocityComp, HealthComp, ResourceComp,
                                   Nuvak::NuvakEcsYondraIntegration::DebugNameComp>();
-  TypeManager::RegisterTags<MarkerTag, SelectedTag, Flag0Tag, Flag1Tag, Flag2Tag, Flag3Tag, Flag4Tag, Flag5Tag,
-                            Flag6Tag, Flag7Tag>();
+  TypeManager::RegisterTags<MarkerTag, SelectedTag, Flag0Tag, Flag1Tag, Flag2Tag, Flag3Tag, Flag4Tag,
+                            Flag5Tag, Flag6Tag, Flag7Tag>();
   TypeManager::Init();
 }
 

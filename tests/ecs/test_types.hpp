@@ -53,7 +53,7 @@ void AddFlagTags(Entity e, int n);
 
 /// A test with a fresh world and a system manager that can bind filters.
 class WorldTest : public ::testing::Test {
-protected:
+ protected:
   WorldTest();
 
   /// Binds the filters to the world as HandleInjections does (once per test).

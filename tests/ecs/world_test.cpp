@@ -79,13 +79,14 @@ TEST_F(WorldOps, NoOpChangesKeepArchetypeAndRow) {
   Entity e = world->NewEntity();
   e.AddComponent(PositionComp{});
   e.AddTag<MarkerTag>();
-  const EntityData before = world->entityDataList[e.id.idx];
+  const Archetype* archetypeBefore = world->entityDataList[e.id.idx].archetype;
+  const int rowBefore = world->entityDataList[e.id.idx].archetypeIdx;
   e.RemoveComponent<VelocityComp>();
   e.RemoveTag<SelectedTag>();
   e.AddTag<MarkerTag>();
   const EntityData& after = world->entityDataList[e.id.idx];
-  EXPECT_EQ(after.archetype, before.archetype);
-  EXPECT_EQ(after.archetypeIdx, before.archetypeIdx);
+  EXPECT_EQ(after.archetype, archetypeBefore);
+  EXPECT_EQ(after.archetypeIdx, rowBefore);
   EXPECT_EQ(after.archetype->entities.Count(), 1);
 }
 
@@ -101,13 +102,12 @@ TEST_F(WorldOps, MoveKeepsSharedValuesResetsDroppedOnesAndDefaultsNewOnes) {
   EXPECT_FLOAT_EQ(e.GetComponent<PositionComp>().y, 2.0f);
 
   // A component new to the entity sits at its default value until stored.
-  world->ChangeArchetype(e.id, [&] {
-    BitSet components = world->entityDataList[e.id.idx].componentBitSet;
-    components.SetBit(ComponentIdManager::GetComponentId<VelocityComp>());
-    world->entityDataList[e.id.idx].componentBitSet = components;
-    bool created = false;
-    return world->archetypeMap.GetArchetype(components, world->entityDataList[e.id.idx].tagBitSet, created);
-  }());
+  Archetype* current = world->entityDataList[e.id.idx].archetype;
+  BitSet components = current->componentBitSet;
+  components.SetBit(ComponentIdManager::GetComponentId<VelocityComp>());
+  bool created = false;
+  world->ChangeArchetype(e.id, world->archetypeMap.GetArchetype(components, current->tagBitSet, created));
+  EXPECT_TRUE(created);
   EXPECT_FLOAT_EQ(e.GetComponent<VelocityComp>().x, 0.0f);
   EXPECT_FLOAT_EQ(e.GetComponent<PositionComp>().x, 1.0f);
   EXPECT_EQ(resets.size(), 1u);
@@ -237,11 +237,20 @@ TEST_F(WorldOps, MisuseRaisesEcsExceptionNamingOperationAndType) {
   };
   const Case cases[] = {
       {"missing component", [&] { reused.GetComponent<PositionComp>(); }, "GetComponent<PositionComp>"},
-      {"stale add", [&] { stale.AddComponent(HealthComp{}); }, "AddComponent<HealthComp>: entity 0,0 is not alive"},
+      {"stale add", [&] { stale.AddComponent(HealthComp{}); },
+       "AddComponent<HealthComp>: entity 0,0 is not alive"},
       {"stale has", [&] { stale.HasTag<MarkerTag>(); }, "HasTag<MarkerTag>"},
       {"null handle", [&] { Entity::Null.AddTag<MarkerTag>(); }, "has no world"},
-      {"outside table", [&] { world->GetComponent<HealthComp>(EntityId{99, 0}); }, "outside the entity table"},
-      {"negative idx", [&] { world->RemoveComponent<HealthComp>(EntityId{-1, -1}); }, "outside the entity table"},
+      {"outside table",
+       [&] {
+         world->GetComponent<HealthComp>(EntityId{99, 0});
+       },
+       "outside the entity table"},
+      {"negative idx",
+       [&] {
+         world->RemoveComponent<HealthComp>(EntityId{-1, -1});
+       },
+       "outside the entity table"},
       {"missing parked", [&] { reused.EnableComponent<HealthComp>(); }, "no disabled HealthComp"},
   };
   for (const Case& c : cases) {

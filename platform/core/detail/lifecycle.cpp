@@ -39,7 +39,8 @@ GameObject& Lifecycle::makeObject(std::string name) {
   return adopt(std::move(object));
 }
 
-Component& Lifecycle::attach(GameObject& object, std::unique_ptr<Component> component, const ComponentType& type) {
+Component& Lifecycle::attach(GameObject& object, std::unique_ptr<Component> component,
+                             const ComponentType& type) {
   component->gameObject_ = &object;
   component->type_ = &type;
   Component& added = *component;
@@ -57,12 +58,14 @@ GameObject& Lifecycle::copyTree(const GameObject& original, Transform* parentCop
   copy.activeInHierarchy_ = false;
   copy.setHideFlags(original.hideFlags());
   map.emplace(&original, &copy);
-  for (const auto& c : original.components_) map.emplace(c.get(), &attach(copy, c->type_->clone(*c), *c->type_));
+  for (const auto& c : original.components_)
+    map.emplace(c.get(), &attach(copy, c->type_->clone(*c), *c->type_));
   if (parentCopy != nullptr) {
     copy.transform_->attach(parentCopy, parentCopy->childCount());
     copy.scene_ = parentCopy->gameObject().scene_;
   }
-  for (const Transform* child : original.transform_->children_) copyTree(child->gameObject(), copy.transform_, map);
+  for (const Transform* child : original.transform_->children_)
+    copyTree(child->gameObject(), copy.transform_, map);
   return copy;
 }
 
@@ -167,7 +170,8 @@ void Lifecycle::endBatch() {
 // --- destroys ---------------------------------------------------------------
 
 void Lifecycle::requestDestroy(Object& object, float delay) {
-  destroyRequests_.push_back({UntypedRef(&object), Time::time() + static_cast<double>(std::max(delay, 0.0f))});
+  destroyRequests_.push_back(
+      {UntypedRef(&object), Time::time() + static_cast<double>(std::max(delay, 0.0f))});
 }
 
 void Lifecycle::destroyNow(Object& object) {

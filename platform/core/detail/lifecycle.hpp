@@ -26,7 +26,8 @@ class Lifecycle {
   /// Creation order; entries of destroyed objects are null until the end of the frame.
   static const std::vector<std::unique_ptr<GameObject>>& objects() { return objects_; }
   static GameObject& makeObject(std::string name);
-  static Component& attach(GameObject& object, std::unique_ptr<Component> component, const ComponentType& type);
+  static Component& attach(GameObject& object, std::unique_ptr<Component> component,
+                           const ComponentType& type);
 
   /// Copies an object and its subtree (components copy-constructed, not woken,
   /// flagged inactive until refreshActive), recording original -> copy.

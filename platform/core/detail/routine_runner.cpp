@@ -32,6 +32,12 @@ void RoutineRunner::finish(State& s) {
   if (s.wait == Wait::Done) return;
   s.wait = Wait::Done;
   if (Script* owner = s.owner.get()) --owner->routineCount_;
+  // Free the coroutine frames now (not while one of them is executing), so none
+  // outlives the script whose member routine it may be.
+  if (!s.running) {
+    s.stack.clear();
+    s.root = base::Enumerator{};
+  }
 }
 
 void RoutineRunner::stop(const Script& owner, Routine routine) {
@@ -66,7 +72,8 @@ void RoutineRunner::advance(State& s) {
       more = top->moveNext();
     } catch (const std::exception& e) {
       Script* owner = s.owner.get();
-      base::Log::error("Routine of " + (owner != nullptr ? owner->toString() : std::string("a destroyed script")) +
+      base::Log::error("Routine of " +
+                       (owner != nullptr ? owner->toString() : std::string("a destroyed script")) +
                        " failed: " + e.what());
       finish(s);
       break;
@@ -91,6 +98,10 @@ void RoutineRunner::advance(State& s) {
   }
   --depth_;
   s.running = false;
+  if (s.wait == Wait::Done) {
+    s.stack.clear();
+    s.root = base::Enumerator{};
+  }
 }
 
 void RoutineRunner::suspendOn(State& s, const base::YieldValue& value) {

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include <LinearMath/btGeometryUtil.h>
+
 #include "platform/physics/bullet/bullet_convert.hpp"
 
 namespace plat::bullet {
 
 ColliderShape ColliderShape::box(Vector3 halfExtents) {
-  return {nullptr, std::make_unique<btBoxShape>(toBt(halfExtents))};
+  auto box = std::make_unique<btBoxShape>(toBt(halfExtents));
+  // Bullet's box margin lies inside the box: keep it within thin boxes.
+  box->setMargin(std::min({box->getMargin(), halfExtents.x, halfExtents.y, halfExtents.z}));
+  return {nullptr, std::move(box)};
 }
 
 ColliderShape ColliderShape::sphere(float radius) { return {nullptr, std::make_unique<btSphereShape>(radius)}; }
@@ -26,11 +31,31 @@ ColliderShape ColliderShape::capsule(float radius, float height, int direction) 
 }
 
 ColliderShape ColliderShape::convexHull(std::span<const Vector3> points) {
+  btAlignedObjectArray<btVector3> vertices;
+  btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+  btVector3 max = -min;
+  for (const Vector3& p : points) {
+    vertices.push_back(toBt(p));
+    min.setMin(vertices[vertices.size() - 1]);
+    max.setMax(vertices[vertices.size() - 1]);
+  }
+  // Bullet keeps its margin outside a hull. Moving the faces in by the margin keeps the
+  // outer surface where the points say, and a margin of a few centimetres lets resting
+  // contacts be found without the costly deep-penetration search.
+  const btVector3 size = max - min;
+  const float margin = std::min(hullMargin, 0.1f * std::min({size.x(), size.y(), size.z()}));
+  btAlignedObjectArray<btVector3> planes;
+  btGeometryUtil::getPlaneEquationsFromVertices(vertices, planes);
+  for (int i = 0; i < planes.size(); ++i) planes[i][3] += margin;
+  btAlignedObjectArray<btVector3> shrunk;
+  btGeometryUtil::getVerticesFromPlaneEquations(planes, shrunk);
+  const bool flat = shrunk.size() < 4 || !(margin > 0.0f);
+  const btAlignedObjectArray<btVector3>& use = flat ? vertices : shrunk;
   auto hull = std::make_unique<btConvexHullShape>();
-  for (const Vector3& p : points) hull->addPoint(toBt(p), false);
+  for (int i = 0; i < use.size(); ++i) hull->addPoint(use[i], false);
   hull->recalcLocalAabb();
   hull->optimizeConvexHull();
-  hull->setMargin(hullMargin);
+  hull->setMargin(flat ? 0.0f : margin);
   // Face data gives flat pieces stable multi-point contacts when they rest on each other.
   hull->initializePolyhedralFeatures();
   return {nullptr, std::move(hull)};

@@ -17,8 +17,8 @@ struct ColliderShape {
   std::unique_ptr<btTriangleMesh> mesh;
   std::unique_ptr<btCollisionShape> shape;
 
-  /// Margin of convex hulls: small, since it lies outside the hull.
-  static constexpr float hullMargin = 0.01f;
+  /// Margin of convex hulls (smaller for thin ones); their faces are moved in by it.
+  static constexpr float hullMargin = 0.04f;
 
   static ColliderShape box(Vector3 halfExtents);
   static ColliderShape sphere(float radius);

@@ -4,6 +4,8 @@
 // moves with, and what decides its pairs. Reached through the collision
 // object's user pointer.
 
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
 #include <vector>
 
 #include "platform/physics/collision_filter.hpp"

@@ -16,24 +16,35 @@ std::string escapePointerToken(std::string_view name) {
   std::string out;
   out.reserve(name.size());
   for (char c : name) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
 
 const char* kindOf(const Json& json) {
   switch (json.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::object:
+      return "an object";
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::boolean:
+      return "a boolean";
     case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: return "an integer";
-    case Json::value_t::number_float: return "a number";
-    default: return "an unsupported value";
+    case Json::value_t::number_unsigned:
+      return "an integer";
+    case Json::value_t::number_float:
+      return "a number";
+    default:
+      return "an unsupported value";
   }
 }
 
@@ -49,8 +60,19 @@ std::optional<std::int64_t> toInt64(const Json& json) {
   return json.get<std::int64_t>();
 }
 
+// The member and its position among the object's members (objects keep their
+// members in file order), or none.
+std::optional<std::pair<const Json*, std::size_t>> findMember(const Json& object, std::string_view name) {
+  std::size_t i = 0;
+  for (auto it = object.begin(); it != object.end(); ++it, ++i) {
+    if (it.key() == name) return std::pair<const Json*, std::size_t>{&it.value(), i};
+  }
+  return std::nullopt;
+}
+
 bool fitsInt32(std::int64_t value) {
-  return value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max();
+  return value >= std::numeric_limits<std::int32_t>::min() &&
+         value <= std::numeric_limits<std::int32_t>::max();
 }
 
 }  // namespace
@@ -61,8 +83,7 @@ JsonFieldReader::JsonFieldReader(const Json& object, std::string_view source, st
     : source_(source), owner_(owner), resolver_(resolver), pass_(pass) {
   Context top{&object, std::move(pointer), std::vector<bool>(object.size(), false)};
   for (std::string_view name : handled) {
-    const auto it = object.find(name);
-    if (it != object.end()) top.used[static_cast<std::size_t>(it - object.begin())] = true;
+    if (const auto member = findMember(object, name)) top.used[member->second] = true;
   }
   stack_.push_back(std::move(top));
 }
@@ -89,10 +110,10 @@ const Json* JsonFieldReader::take(std::string_view name) {
     const std::size_t index = top.next++;
     return index < top.json->size() ? &(*top.json)[index] : nullptr;
   }
-  const auto it = top.json->find(name);
-  if (it == top.json->end()) return nullptr;
-  top.used[static_cast<std::size_t>(it - top.json->begin())] = true;
-  return &it.value();
+  const auto member = findMember(*top.json, name);
+  if (!member) return nullptr;
+  top.used[member->second] = true;
+  return member->first;
 }
 
 std::string JsonFieldReader::pointerOf(std::string_view name) const {
@@ -135,7 +156,8 @@ void JsonFieldReader::visit(std::string_view name, float& value) {
   if (json == nullptr || pass_ != Pass::Values) return;
   if (!json->is_number()) fail(name, std::string("expected a number, got ") + kindOf(*json));
   const double wide = json->get<double>();
-  if (!(std::fabs(wide) <= std::numeric_limits<float>::max())) fail(name, "the number is out of the float range");
+  if (!(std::fabs(wide) <= std::numeric_limits<float>::max()))
+    fail(name, "the number is out of the float range");
   value = static_cast<float>(wide);
 }
 
@@ -160,12 +182,15 @@ void JsonFieldReader::readFloats(std::string_view name, const Json& json, std::s
                                    : "expected an array of " + std::to_string(minimum) + " or " +
                                          std::to_string(out.size()) + " numbers";
   if (!json.is_array() || json.size() < minimum || json.size() > out.size()) {
-    fail(name, expected + ", got " + (json.is_array() ? std::to_string(json.size()) + " elements" : kindOf(json)));
+    fail(name,
+         expected + ", got " + (json.is_array() ? std::to_string(json.size()) + " elements" : kindOf(json)));
   }
   for (std::size_t i = 0; i < json.size(); ++i) {
-    if (!json[i].is_number()) fail(name, expected + ", element " + std::to_string(i) + " is " + kindOf(json[i]));
+    if (!json[i].is_number())
+      fail(name, expected + ", element " + std::to_string(i) + " is " + kindOf(json[i]));
     const double wide = json[i].get<double>();
-    if (!(std::fabs(wide) <= std::numeric_limits<float>::max())) fail(name, "a number is out of the float range");
+    if (!(std::fabs(wide) <= std::numeric_limits<float>::max()))
+      fail(name, "a number is out of the float range");
     out[i] = static_cast<float>(wide);
   }
 }
@@ -258,7 +283,8 @@ void JsonFieldReader::visitRef(std::string_view name, UntypedRef& ref, const Ref
   if (pass_ == Pass::Values) {
     if (json->is_null()) return;
     if (!json->is_string() || !isObjectReference(json->get_ref<const std::string&>())) {
-      fail(name, "expected null or a reference (\"#id/child/path\" or \"prefab:NAME\") to a " + type.typeName());
+      fail(name,
+           "expected null or a reference (\"#id/child/path\" or \"prefab:NAME\") to a " + type.typeName());
     }
     return;
   }
@@ -272,15 +298,16 @@ void JsonFieldReader::visitRef(std::string_view name, UntypedRef& ref, const Ref
   ref.assign(target);
 }
 
-void JsonFieldReader::visitAsset(std::string_view name, std::shared_ptr<Asset>& asset, const std::type_info& type) {
+void JsonFieldReader::visitAsset(std::string_view name, std::shared_ptr<Asset>& asset,
+                                 const std::type_info& type) {
   const Json* json = take(name);
   if (json == nullptr || pass_ != Pass::Values) return;
   if (json->is_null()) {
     asset.reset();
     return;
   }
-  if (!json->is_string() || !json->get_ref<const std::string&>().starts_with("asset:")) {
-    fail(name, "expected null or an asset reference (\"asset:PATH\")");
+  if (!json->is_string() || json->get_ref<const std::string&>().find(':') == std::string::npos) {
+    fail(name, "expected null or an asset reference (\"asset:PATH\" or \"PREFIX:NAME\")");
   }
   std::string problem;
   std::shared_ptr<Asset> found = resolver_.resolveAsset(json->get_ref<const std::string&>(), type, problem);

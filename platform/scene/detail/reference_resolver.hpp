@@ -19,7 +19,7 @@ class ReferenceResolver {
   /// names; null with `problem` set when it names none. A referenced template
   /// that fails to load throws AuthoredDataError.
   virtual Object* resolve(std::string_view text, const RefType& type, std::string& problem) = 0;
-  /// The asset of the type that an asset reference ("asset:PATH") names; null
+  /// The asset of the type that an asset reference ("asset:PATH", "PREFIX:NAME") names; null
   /// with `problem` set when there is none. Throws AuthoredDataError when the
   /// asset's file is bad.
   virtual std::shared_ptr<Asset> resolveAsset(std::string_view text, const std::type_info& type,

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
+
+#include "foundation/foundation_exception.hpp"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(DynamicQueueTest, GrowsInQueueOrder) {
   EXPECT_EQ(q.DeQueue(), 1);
   EXPECT_EQ(q.DeQueue(), 2);
   EXPECT_EQ(q.DeQueue(), 3);
-  EXPECT_THROW(q.DeQueue(), std::out_of_range);
+  EXPECT_THROW(q.DeQueue(), NuvakLib::FoundationException);
 }
 
 TEST(DynamicQueueTest, GrowsWhenFullAfterWrapping) {
@@ -46,8 +47,22 @@ TEST(DynamicQueueTest, EnumeratorConsumesTheItemsPresentAtItsStart) {
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(q.Count(), 3);
   EXPECT_EQ(q.DeQueue(), 101);
+
+  // Reset goes back to the start position: as many more reads as at the start.
+  auto again = q.GetEnumerator();
+  EXPECT_TRUE(again.MoveNext());
+  again.Reset();
+  int reads = 0;
+  while (again.MoveNext()) {
+    again.Current();
+    ++reads;
+  }
+  EXPECT_EQ(reads, 2);
+  EXPECT_EQ(q.Count(), 0);
 }
 
-TEST(DynamicQueueTest, SizeBelowOneIsRefused) { EXPECT_THROW(DynamicQueue<int>(0), std::invalid_argument); }
+TEST(DynamicQueueTest, SizeBelowOneIsRefused) {
+  EXPECT_THROW(DynamicQueue<int>(0), NuvakLib::FoundationException);
+}
 
 }  // namespace

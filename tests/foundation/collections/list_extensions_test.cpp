@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
+
+#include "foundation/foundation_exception.hpp"
 
 namespace {
 
@@ -36,12 +37,12 @@ TEST(ListExtensionsTest, CopyAndForeach) {
 
 TEST(ListExtensionsTest, IndicesOutsideTheListThrow) {
   std::vector<int> empty;
-  EXPECT_THROW(NuvLast(empty), std::out_of_range);
-  EXPECT_THROW(NuvRemoveLast(empty), std::out_of_range);
-  EXPECT_THROW(NuvGetClamped(empty, 0), std::out_of_range);
+  EXPECT_THROW(NuvLast(empty), NuvakLib::FoundationException);
+  EXPECT_THROW(NuvRemoveLast(empty), NuvakLib::FoundationException);
+  EXPECT_THROW(NuvGetClamped(empty, 0), NuvakLib::FoundationException);
   std::vector<int> list = {1};
-  EXPECT_THROW(NuvFromEnd(list, 1), std::out_of_range);
-  EXPECT_THROW(NuvFromEnd(list, -1), std::out_of_range);
+  EXPECT_THROW(NuvFromEnd(list, 1), NuvakLib::FoundationException);
+  EXPECT_THROW(NuvFromEnd(list, -1), NuvakLib::FoundationException);
 }
 
 }  // namespace

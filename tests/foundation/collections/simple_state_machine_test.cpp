@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "foundation/foundation_exception.hpp"
 
 namespace {
 
@@ -56,12 +57,12 @@ TEST(SimpleStateMachineTest, FromAnyStateCoversOnlyStatesAlreadyAdded) {
 
 TEST(SimpleStateMachineTest, MisuseThrows) {
   SimpleStateMachine<S, A> m;
-  EXPECT_THROW(m.Action(A::Go), std::logic_error);  // current state never added
+  EXPECT_THROW(m.Action(A::Go), NuvakLib::FoundationException);  // current state never added
   m.AddState(S::Idle);
-  EXPECT_THROW(m.AddState(S::Idle), std::logic_error);
-  EXPECT_THROW(m.AddTransition(S::Run, S::Idle, A::Go, nullptr), std::logic_error);
+  EXPECT_THROW(m.AddState(S::Idle), NuvakLib::FoundationException);
+  EXPECT_THROW(m.AddTransition(S::Run, S::Idle, A::Go, nullptr), NuvakLib::FoundationException);
   m.AddTransition(S::Idle, S::Idle, A::Go, nullptr);
-  EXPECT_THROW(m.AddTransition(S::Idle, S::Run, A::Go, nullptr), std::logic_error);
+  EXPECT_THROW(m.AddTransition(S::Idle, S::Run, A::Go, nullptr), NuvakLib::FoundationException);
 }
 
 }  // namespace

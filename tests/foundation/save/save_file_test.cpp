@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "base/log.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/json.hpp"
@@ -61,10 +63,12 @@ void SetAge(const fs::path& path, int secondsAgo) {
 }
 
 class SaveFileTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("foundation_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    root =
+        fs::temp_directory_path() /
+        ("foundation_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
     plat::Files::resetPersistentDataPathForTests();
@@ -158,8 +162,12 @@ TEST_F(SaveFileTest, ValuesRoundTripExactly) {
                                      -std::numeric_limits<float>::min(),
                                      16777217.0f,
                                      123456.789f};
-  const std::vector<std::string> strings = {"", "quote \" here", "back\\slash", "line\nbreak\ttab",
-                                            "h\xC3\xA9llo \xE2\x9C\x93 \xE6\x97\xA5\xE6\x9C\xAC", "{\"keys\":[]}"};
+  const std::vector<std::string> strings = {"",
+                                            "quote \" here",
+                                            "back\\slash",
+                                            "line\nbreak\ttab",
+                                            "h\xC3\xA9llo \xE2\x9C\x93 \xE6\x97\xA5\xE6\x9C\xAC",
+                                            "{\"keys\":[]}"};
   {
     SaveFile s = SaveFile::Empty("player_data", 2);
     for (std::size_t i = 0; i < floats.size(); ++i) s.SetFloat("f" + std::to_string(i), floats[i]);
@@ -168,7 +176,8 @@ TEST_F(SaveFileTest, ValuesRoundTripExactly) {
     s.SetLong("min", std::numeric_limits<std::int64_t>::min());
     s.SetInt("imin", std::numeric_limits<std::int32_t>::min());
     s.GetFloatList("fl").assign(floats.begin(), floats.end());
-    s.GetLongList("ll") = {std::numeric_limits<std::int64_t>::min(), 0, std::numeric_limits<std::int64_t>::max()};
+    s.GetLongList("ll") = {std::numeric_limits<std::int64_t>::min(), 0,
+                           std::numeric_limits<std::int64_t>::max()};
     s.GetStringList("sl").assign(strings.begin(), strings.end());
     s.DicStringFloat("df")["x"] = 0.3f;
     s.DicStringString("ds")["\"k\""] = "v\n";
@@ -269,22 +278,33 @@ TEST_F(SaveFileTest, TableOfDamagedFiles) {
       {"null", "null"},
       {"number", "42"},
       {"binary", std::string("\x00\xFF\xFE{", 4)},
-      {"invalid utf-8 in a string", FileText({{"stringStringSerializedDic", "{\"keys\":[\"a\"],\"values\":[\"\xC3\"]}"}}, tail)},
+      {"invalid utf-8 in a string",
+       FileText({{"stringStringSerializedDic", "{\"keys\":[\"a\"],\"values\":[\"\xC3\"]}"}}, tail)},
       {"map not an object", FileText({{"stringIntSerializedDic", "5"}}, tail)},
       {"keys not an array", FileText({{"stringIntSerializedDic", R"({"keys":"a","values":[]})"}}, tail)},
-      {"string for an int", FileText({{"stringIntSerializedDic", R"({"keys":["currency"],"values":["7"]})"}}, tail)},
-      {"fraction for an int", FileText({{"stringIntSerializedDic", R"({"keys":["currency"],"values":[1.5]})"}}, tail)},
-      {"int out of range", FileText({{"stringIntSerializedDic", R"({"keys":["currency"],"values":[2147483648]})"}}, tail)},
-      {"long out of range", FileText({{"stringLongSerializedDic", R"({"keys":["l"],"values":[9223372036854775808]})"}}, tail)},
-      {"float out of range", FileText({{"stringFloatSerializedDic", R"({"keys":["f"],"values":[1e39]})"}}, tail)},
+      {"string for an int",
+       FileText({{"stringIntSerializedDic", R"({"keys":["currency"],"values":["7"]})"}}, tail)},
+      {"fraction for an int",
+       FileText({{"stringIntSerializedDic", R"({"keys":["currency"],"values":[1.5]})"}}, tail)},
+      {"int out of range",
+       FileText({{"stringIntSerializedDic", R"({"keys":["currency"],"values":[2147483648]})"}}, tail)},
+      {"long out of range",
+       FileText({{"stringLongSerializedDic", R"({"keys":["l"],"values":[9223372036854775808]})"}}, tail)},
+      {"float out of range",
+       FileText({{"stringFloatSerializedDic", R"({"keys":["f"],"values":[1e39]})"}}, tail)},
       {"number for a bool", FileText({{"stringBoolSerializedDic", R"({"keys":["b"],"values":[1]})"}}, tail)},
       {"number for a key", FileText({{"stringIntSerializedDic", R"({"keys":[3],"values":[1]})"}}, tail)},
-      {"duplicate keys", FileText({{"stringIntSerializedDic", R"({"keys":["a","a"],"values":[1,2]})"}}, tail)},
+      {"duplicate keys",
+       FileText({{"stringIntSerializedDic", R"({"keys":["a","a"],"values":[1,2]})"}}, tail)},
       {"short values", FileText({{"stringIntSerializedDic", R"({"keys":["a","b"],"values":[1]})"}}, tail)},
       {"keys without values", FileText({{"stringIntSerializedDic", R"({"keys":["a"]})"}}, tail)},
-      {"list not an object", FileText({{"stringIntListSerializedDic", R"({"keys":["a"],"values":[[1]]})"}}, tail)},
-      {"wrong list item", FileText({{"stringIntListSerializedDic", R"({"keys":["a"],"values":[{"values":[true]}]})"}}, tail)},
-      {"nested duplicate", FileText({{"stringToStringIntSerializedDic", R"({"keys":["n"],"values":[{"keys":["k","k"],"values":[1,2]}]})"}}, tail)},
+      {"list not an object",
+       FileText({{"stringIntListSerializedDic", R"({"keys":["a"],"values":[[1]]})"}}, tail)},
+      {"wrong list item",
+       FileText({{"stringIntListSerializedDic", R"({"keys":["a"],"values":[{"values":[true]}]})"}}, tail)},
+      {"nested duplicate", FileText({{"stringToStringIntSerializedDic",
+                                      R"({"keys":["n"],"values":[{"keys":["k","k"],"values":[1,2]}]})"}},
+                                    tail)},
       {"fileIdx not a number", FileText({}, R"("fileIdx":"1","fileName":"player_data")")},
       {"fileName not a string", FileText({}, R"("fileIdx":1,"fileName":5)")},
   };
@@ -315,11 +335,11 @@ TEST_F(SaveFileTest, LenientReadsOfFilesThatAreNotDamaged) {
        FileText({{"stringIntSerializedDic", R"({"keys":["currency"],"values":[3,4,"x"]})"}},
                 R"("fileIdx":1,"fileName":"player_data")"),
        3, 1},
-      {"missing maps are empty", R"({"stringIntSerializedDic":{"keys":["currency"],"values":[5]},"fileIdx":1})", 5,
-       1},
+      {"missing maps are empty",
+       R"({"stringIntSerializedDic":{"keys":["currency"],"values":[5]},"fileIdx":1})", 5, 1},
       {"empty object", "{}", -1, -1},
-      {"unknown members", R"({"extra":[1],"stringIntSerializedDic":{"keys":["currency"],"values":[6]},"fileIdx":0})",
-       6, 0},
+      {"unknown members",
+       R"({"extra":[1],"stringIntSerializedDic":{"keys":["currency"],"values":[6]},"fileIdx":0})", 6, 0},
   };
   for (const Case& c : cases) {
     fs::remove_all(root / "Save");
@@ -335,11 +355,12 @@ TEST_F(SaveFileTest, LenientReadsOfFilesThatAreNotDamaged) {
 }
 
 TEST_F(SaveFileTest, StoredNameMustBeAPlainFileName) {
-  for (const std::string& name : std::vector<std::string>{"../escape", "a/b", "..", ".", "", "back\\slash", std::string("nul\0x", 5)}) {
+  for (const std::string& name :
+       std::vector<std::string>{"../escape", "a/b", "..", ".", "", "back\\slash", std::string("nul\0x", 5)}) {
     fs::remove_all(root / "Save");
     plat::Json j = {{"stringIntSerializedDic", {{"keys", {"currency"}}, {"values", {9}}}},
-                        {"fileIdx", 0},
-                        {"fileName", name}};
+                    {"fileIdx", 0},
+                    {"fileName", name}};
     WriteText(File(0), j.dump());
     base::LogCapture log;
     SaveFile loaded = SaveFile::Load("player_data", 2);

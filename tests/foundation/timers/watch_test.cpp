@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <stdexcept>
 #include <thread>
 
 #include "base/log.hpp"
+#include "foundation/foundation_exception.hpp"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(WatchTest, NestedMeasurementsStopLastStartedFirst) {
 
 TEST(WatchTest, StopWithoutStartIsAProgrammingError) {
   Watch::ResetForTests();
-  EXPECT_THROW(Watch::StopWatch("none"), std::logic_error);
+  EXPECT_THROW(Watch::StopWatch("none"), NuvakLib::FoundationException);
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST(AnimatorControllerJson, ReadsParametersLayersStatesAndTransitions) {
 
 TEST(AnimatorControllerJson, DefaultStateIsTheFirstWhenNotNamed) {
   auto controller = AnimatorController::fromJson(
-      parse(R"({"layers": [{"name": "L", "states": [{"name": "A", "length": 1}, {"name": "B", "length": 1}]}]})"),
+      parse(
+          R"({"layers": [{"name": "L", "states": [{"name": "A", "length": 1}, {"name": "B", "length": 1}]}]})"),
       "c");
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(controller->layers()[0].defaultStateHash, stringToHash("A"));
@@ -76,7 +77,8 @@ TEST(AnimatorControllerJson, BadDataIsLoggedWithItsSourceAndGivesNull) {
       {R"({"layers": []})", "the controller has no layer"},
       {R"({"layer": []})", "unknown member \"layer\""},
       {R"({"layers": [{"name": "L", "states": []}]})", "layer \"L\" has no state"},
-      {R"({"layers": [{"name": "L", "states": [{"name": "A", "length": 0}]}]})", "\"length\" must be positive"},
+      {R"({"layers": [{"name": "L", "states": [{"name": "A", "length": 0}]}]})",
+       "\"length\" must be positive"},
       {R"({"layers": [{"name": "L", "states": [{"name": "A"}]}]})", "state \"A\" has no \"length\""},
       {R"({"layers": [{"name": "L", "states": [{"name": "A", "length": 1}, {"name": "A", "length": 1}]}]})",
        "state \"A\" is declared twice"},
@@ -95,6 +97,7 @@ TEST(AnimatorControllerJson, BadDataIsLoggedWithItsSourceAndGivesNull) {
        "needs an exit time or a condition"},
       {R"({"parameters": [{"name": "p", "type": "Float"}], "layers": []})", "unknown type \"Float\""},
       {R"({"layers": [{"name": "L", "states": [{"name": "A", "length": "1"}]}]})", "must be a number"},
+      {R"({"layers": [{"name": "L", "states": [{"name": "A", "length": 1e39}]}]})", "must be a number"},
   };
   for (const Case& c : cases) {
     base::LogCapture log;
@@ -104,6 +107,16 @@ TEST(AnimatorControllerJson, BadDataIsLoggedWithItsSourceAndGivesNull) {
     EXPECT_TRUE(log.contains("Animator controller \"Gun.controller\"")) << log.lines()[0].text;
     EXPECT_TRUE(log.contains(c.problem)) << log.lines()[0].text;
   }
+}
+
+TEST(AnimatorControllerCode, ALengthThatIsNotPositiveIsLoggedAndTakenAsOneSecond) {
+  base::LogCapture log;
+  AnimatorController controller;
+  auto& layer = controller.addLayer("L");
+  EXPECT_EQ(layer.addState("Zero", 0.0f, false).length, 1.0f);
+  EXPECT_TRUE(log.contains("Animator state \"Zero\""));
+  EXPECT_EQ(layer.addState("Half", 0.5f, false).length, 0.5f);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST(AnimatorControllerCode, FirstStateIsTheDefaultAndLookupsUseHashes) {

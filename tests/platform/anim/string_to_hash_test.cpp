@@ -13,8 +13,8 @@ TEST(StringToHash, IsTheStandardCrc32AsSignedInt) {
   // Published CRC-32 check values (zlib's crc32), reinterpreted as int32.
   const Case cases[] = {
       {"", 0},
-      {"a", -390611389},           // 0xE8B7BE43
-      {"123456789", -873187034},   // 0xCBF43926, the standard check value
+      {"a", -390611389},          // 0xE8B7BE43
+      {"123456789", -873187034},  // 0xCBF43926, the standard check value
       {"Character_Idle", -1500613013},
   };
   for (const Case& c : cases) EXPECT_EQ(stringToHash(c.name), c.hash) << c.name;

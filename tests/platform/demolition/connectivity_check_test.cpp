@@ -47,18 +47,18 @@ TEST(ConnectivityCheck, Cases) {
        {}},
       {"a hooked fragment is cut loose", {}, {6}, {}, {6}, {{0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}}, {}},
       {"a hooked corner isolates nothing else", {}, {0}, {}, {0}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, {}},
-      // Hooking column 1 cuts the wall in a 1-wide and a 2-wide part: the larger stays.
-      {"a cut column: the smaller part splits off",
+      // Hooking column 1 cuts the wall in a 1-wide and a 2-wide part: the smaller stays.
+      {"a cut column: the larger part splits off",
        {},
        {1, 5, 9},
        {},
        {1, 5, 9},
-       {{0, 4, 8}},
-       {2, 3, 6, 7, 10, 11}},
-      {"a cut column with the smaller part held: it rejoins",
+       {{2, 3, 6, 7, 10, 11}},
+       {0, 4, 8}},
+      {"a cut column with the larger part held: it rejoins",
        {},
        {1, 5, 9},
-       {8},
+       {11},
        {1, 5, 9},
        {},
        {0, 4, 8, 2, 3, 6, 7, 10, 11}},
@@ -107,13 +107,13 @@ TEST(ConnectivityCheck, LaterChecksWorkOnWhatStayed) {
   std::vector<bool> activated(12, false), unyielding(12, false);
   std::vector<int> cluster = all();
   auto first = runConnectivityCheck(graph, cluster, activated, {1, 5, 9}, unyielding);
-  ASSERT_EQ(cluster.size(), 6u);
+  ASSERT_EQ(cluster.size(), 3u);
   for (int i : first.loose) activated[i] = true;
   // The hooked list keeps its entries; a second check with nothing new splits
   // off what stayed, and the building's cluster is then empty.
   auto second = runConnectivityCheck(graph, cluster, activated, {1, 5, 9}, unyielding);
   EXPECT_TRUE(second.loose.empty());
-  EXPECT_EQ(second.childClusters, (Groups{{2, 3, 6, 7, 10, 11}}));
+  EXPECT_EQ(second.childClusters, (Groups{{0, 4, 8}}));
   EXPECT_TRUE(cluster.empty());
 }
 

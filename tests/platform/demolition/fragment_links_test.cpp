@@ -25,14 +25,14 @@ TEST(FragmentLinks, FacesThatMeetWithArea) {
   const Case cases[] = {
       {"face to face", {1, 0, 0}, 0, true},
       {"face to face, half overlap", {1, 0.5, 0.5}, 0, true},
-      {"within the slack", {1 + kLinkSlack * 0.5, 0, 0}, 0, true},
+      {"within the slack", {1 + linkSlack * 0.5, 0, 0}, 0, true},
       {"gap beyond the slack", {1.01, 0, 0}, 0, false},
       {"gap within expand", {1.2, 0, 0}, 0.25, true},
       {"gap beyond expand", {1.3, 0, 0}, 0.25, false},
       {"edge to edge only", {1, 1, 0}, 0, false},
       {"corner to corner only", {1, 1, 1}, 0, false},
       {"faces in one plane, side by side apart", {1, 2, 0}, 0, false},
-      {"slightly sunk into each other", {1 - kLinkSlack * 0.5, 0.2, 0}, 0, true},
+      {"slightly sunk into each other", {1 - linkSlack * 0.5, 0.2, 0}, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,7 +66,7 @@ TEST(FragmentLinks, VoronoiNeighboursAreTheCellsSharingABisectorFace) {
         area +=
             detail::length(detail::cross(v[f.loop[k]] - v[f.loop[0]], v[f.loop[k + 1]] - v[f.loop[0]])) / 2;
       }
-      if (area <= kLinkMinArea * 10) continue;  // slivers sit on the test's threshold
+      if (area <= linkMinArea * 10) continue;  // slivers sit on the test's threshold
       for (int j = 0; j < static_cast<int>(sites.size()); ++j) {
         if (j == i) continue;
         const Vec3d n = detail::normalized(sites[j] - sites[i]);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace plat {
@@ -54,6 +55,32 @@ TEST(JsonTest, MalformedTextIsReportedNotThrown) {
     EXPECT_NE(parsed.error.find(c.where), std::string::npos) << c.text << " -> " << parsed.error;
     EXPECT_EQ(parsed.error.find("json.exception"), std::string::npos) << parsed.error;
   }
+}
+
+TEST(JsonTest, FloatsAreWrittenShortAndReadBackExactly) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.2f, "0.2"},
+      {0.1f, "0.1"},
+      {3.0f, "3.0"},
+      {-1.5f, "-1.5"},
+      {1e-45f, "1e-45"},
+      {std::numeric_limits<float>::max(), "3.4028235e+38"},
+      {16777217.0f, "16777216.0"},
+  };
+  for (const Case& c : cases) {
+    const Json j = jsonFromFloat(c.value);
+    EXPECT_EQ(dumpCompact(j), c.text);
+    EXPECT_EQ(static_cast<float>(parseJson(dumpCompact(j)).value.get<double>()), c.value) << c.text;
+  }
+  for (float v = -1000.0f; v < 1000.0f; v += 0.37f) {
+    ASSERT_EQ(static_cast<float>(parseJson(dumpCompact(jsonFromFloat(v))).value.get<double>()), v);
+  }
+  EXPECT_TRUE(jsonFromFloat(std::numeric_limits<float>::quiet_NaN()).is_null());
+  EXPECT_TRUE(jsonFromFloat(-std::numeric_limits<float>::infinity()).is_null());
 }
 
 TEST(JsonTest, InvalidUtf8IsReplacedNotThrown) {

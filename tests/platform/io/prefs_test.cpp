@@ -165,10 +165,12 @@ TEST_F(PrefsTest, FileIsOneJsonObjectOfValues) {
   Prefs::setString("language_code", "fr");
   Prefs::setInt("creative_mode_on", 1);
   Prefs::setFloat("half", 0.5f);
+  Prefs::setFloat("tenth", 0.1f);
   ASSERT_TRUE(Prefs::save());
   const JsonParseResult parsed = parseJson(*Files::readAllText(Prefs::filePath()));
   ASSERT_TRUE(parsed.ok()) << parsed.error;
-  EXPECT_EQ(parsed.value, Json::parse(R"({"creative_mode_on": 1, "half": 0.5, "language_code": "fr"})"));
+  EXPECT_EQ(parsed.value,
+            Json::parse(R"({"creative_mode_on": 1, "half": 0.5, "language_code": "fr", "tenth": 0.1})"));
 }
 
 TEST_F(PrefsTest, FailedSaveIsLoggedAndKeepsValues) {

@@ -83,6 +83,14 @@ TEST(Bounds, IntersectRay) {
   }
 }
 
+TEST(Bounds, IntersectRayWithoutDirection) {
+  const Bounds b{{0, 0, 0}, {2, 2, 2}};
+  float distance = 123.0f;
+  EXPECT_TRUE(b.intersectRay(Ray({0.5f, 0, 0}, Vector3::zero()), distance));
+  EXPECT_EQ(distance, 0.0f);
+  EXPECT_FALSE(b.intersectRay(Ray({5, 0, 0}, Vector3::zero()), distance));
+}
+
 TEST(Bounds, ClosestPointAndSquaredDistance) {
   const Bounds b{{0, 0, 0}, {2, 4, 6}};
   EXPECT_TRUE(near(b.closestPoint({5, 5, 5}), {1, 2, 3}, 0.0f));

@@ -122,6 +122,9 @@ TEST(Quaternion, LookRotationDegenerateInputs) {
   // Zero forward: identity.
   EXPECT_TRUE(near(Quaternion::lookRotation(Vector3::zero()), Quaternion::identity(), 0.0f));
   EXPECT_TRUE(near(Quaternion::lookRotation({0, 1e-6f, 0}), Quaternion::identity(), 0.0f));
+  // Only the direction of up counts, however short it is.
+  EXPECT_TRUE(sameRotation(Quaternion::lookRotation({1, -1, 0}, {0, 1e-6f, 0}),
+                           Quaternion::lookRotation({1, -1, 0})));
   // Up parallel to forward, or zero: the result still looks along forward and is a unit rotation.
   const Vector3 forwards[] = {Vector3::up(), Vector3::down(), {0, 0, 2}, {-1, 0, 0}};
   const Vector3 ups[] = {Vector3::up(), Vector3::zero()};

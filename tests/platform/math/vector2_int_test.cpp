@@ -45,5 +45,15 @@ TEST(Vector2Int, LengthsAndConversions) {
   EXPECT_EQ(Vector2Int::roundToInt({std::numeric_limits<float>::quiet_NaN(), 1e20f}), Vector2Int(0, INT_MAX));
 }
 
+TEST(Vector2Int, OverflowWrapsInsteadOfBeingUndefined) {
+  EXPECT_EQ(Vector2Int(INT_MAX, 0) + Vector2Int(1, 0), Vector2Int(INT_MIN, 0));
+  EXPECT_EQ(Vector2Int(INT_MIN, 0) - Vector2Int(1, 0), Vector2Int(INT_MAX, 0));
+  EXPECT_EQ(-Vector2Int(INT_MIN, 0), Vector2Int(INT_MIN, 0));
+  EXPECT_EQ(Vector2Int(50000, 0).sqrMagnitude(), static_cast<int>(2500000000u));
+  // Lengths and distances are exact beyond the int range of their squares.
+  EXPECT_EQ(Vector2Int(50000, 0).magnitude(), 50000.0f);
+  EXPECT_EQ(Vector2Int::distance({INT_MIN, 0}, {INT_MAX, 0}), 4294967295.0f);
+}
+
 }  // namespace
 }  // namespace plat

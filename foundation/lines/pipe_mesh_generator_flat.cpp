@@ -1,0 +1,164 @@
+#include "foundation/lines/pipe_mesh_generator_flat.hpp"
+
+#include <cmath>
+
+#include "foundation/lines/pipe_input.hpp"
+#include "platform/math/mathf.hpp"
+
+namespace Nuvak::LineRenderer3D {
+namespace {
+
+constexpr float Pi = 3.1415927f;
+
+plat::Vector3 Direction(float theta) { return {std::cos(theta), std::sin(theta), 0.0f}; }
+
+void WriteBodyTriangles(std::int32_t* out, std::int32_t v, std::int32_t pieces) {
+  for (std::int32_t g = 0; g < pieces; ++g) {
+    const std::int32_t o = 4 * v * g;
+    for (std::int32_t j = 0; j < v; ++j) {
+      const std::int32_t jn = (j + 1) % v;
+      // Facet j uses the ring pair whose vertices j and j + 1 carry its normal.
+      const std::int32_t a = (j % 2 == 0) ? o : o + v;
+      const std::int32_t b = a + 2 * v;
+      out[0] = a + j;
+      out[1] = a + jn;
+      out[2] = b + j;
+      out[3] = a + jn;
+      out[4] = b + jn;
+      out[5] = b + j;
+      out += 6;
+    }
+  }
+}
+
+}  // namespace
+
+plat::Vector3 CapDirection(plat::Vector3 from, plat::Vector3 to, plat::Vector3 fallback) {
+  const plat::Vector3 d = (from - to).normalized();
+  return d.sqrMagnitude() > 0.0f ? d : fallback;
+}
+
+void PipeMeshGeneratorFlat::AddFlatEndCapTriangles(MeshData& meshData, std::int32_t vertexPerLoop,
+                                                   std::int32_t first, std::int32_t index) {
+  const std::int32_t v = vertexPerLoop;
+  const std::int32_t endCentre = first + v;
+  const std::int32_t start = first + v + 1;
+  const std::int32_t startCentre = first + 2 * v + 1;
+  std::int32_t* out = meshData.triangles.data() + index;
+  for (std::int32_t i = 1; i <= v; ++i) {
+    out[0] = endCentre;
+    out[1] = first + i - 1;
+    out[2] = first + (i % v);
+    out += 3;
+  }
+  for (std::int32_t i = 1; i <= v; ++i) {
+    out[0] = startCentre;
+    out[1] = start + (i % v);
+    out[2] = start + i - 1;
+    out += 3;
+  }
+}
+
+void PipeMeshGeneratorFlat::UpdateDirections(const PipeMeshSettings& settings) {
+  const std::int32_t v = settings.vertexPerLoop;
+  if (tableVertexPerLoop_ == v && tableAngleOffset_ == settings.angleOffset &&
+      directionLookUp.size() == static_cast<std::size_t>(v))
+    return;
+  directionLookUp.resize(static_cast<std::size_t>(v));
+  const float step = 2.0f * Pi / static_cast<float>(v - 1);
+  const float halfStep = Pi / static_cast<float>(v - 1);
+  const float offset = settings.angleOffset * Pi / 180.0f;
+  for (std::int32_t j = 0; j < v; ++j) {
+    const float theta = offset + step * static_cast<float>(j);
+    DirectionInfo& info = directionLookUp[static_cast<std::size_t>(j)];
+    info.dir = Direction(theta);
+    info.normal1 = Direction(theta - halfStep);
+    info.normal2 = Direction(theta + halfStep);
+    info.t = static_cast<float>(j) / static_cast<float>(v - 1);
+  }
+  tableVertexPerLoop_ = v;
+  tableAngleOffset_ = settings.angleOffset;
+}
+
+void PipeMeshGeneratorFlat::AddRing(MeshData& meshData, plat::Vector3 position, plat::Quaternion rotation,
+                                    float length, const PipeMeshSettings& settings) {
+  bool useNormal2 = normalToggle_;
+  normalToggle_ = !normalToggle_;
+  const float v = WrapV(length * settings.lengthToUV);
+  const auto base = static_cast<std::size_t>(vertexCounter_);
+  for (std::size_t j = 0; j < directionLookUp.size(); ++j) {
+    const DirectionInfo& info = directionLookUp[j];
+    meshData.vertices[base + j] = position + rotation * info.dir * settings.radius;
+    meshData.normals[base + j] = rotation * (useNormal2 ? info.normal2 : info.normal1);
+    meshData.uvs[base + j] = plat::Vector2(1.0f - info.t, v);
+    useNormal2 = !useNormal2;
+  }
+  vertexCounter_ += settings.vertexPerLoop;
+}
+
+void PipeMeshGeneratorFlat::AddRings(MeshData& meshData, plat::Vector3 position, plat::Quaternion rotation,
+                                     float length, const PipeMeshSettings& settings, int count) {
+  for (int i = 0; i < count; ++i) AddRing(meshData, position, rotation, length, settings);
+}
+
+void PipeMeshGeneratorFlat::CreatePipeFlatEnded(const PathData& pathData, MeshData& meshData,
+                                                const PipeMeshSettings& settings) {
+  if (!CheckPipeInput("PipeMeshGeneratorFlat", pathData, settings)) return;
+  const auto& p = pathData.positions;
+  const auto n = static_cast<std::int32_t>(p.size());
+  const std::int32_t v = settings.vertexPerLoop;
+  const std::int32_t N = settings.nCornerLoops;
+  const std::int32_t a = N * (n - 2);
+  const std::int32_t B = v * (a + 1);
+  const auto vertexCount = static_cast<std::size_t>(4 * B + 2 * v + 2);
+  meshData.vertices.resize(vertexCount);
+  meshData.normals.resize(vertexCount);
+  meshData.uvs.resize(vertexCount);
+  meshData.triangles.resize(static_cast<std::size_t>(6 * (v + B)));
+  UpdateDirections(settings);
+
+  WriteBodyTriangles(meshData.triangles.data(), v, a + 1);
+  AddFlatEndCapTriangles(meshData, v, 4 * B, 6 * B);
+
+  vertexCounter_ = 0;
+  normalToggle_ = true;
+  const float r = settings.radius;
+  const auto& rotations = pathData.loopRotations;
+  const auto& lengths = pathData.lengths;
+  float length = 0.0f;
+  AddRings(meshData, p[0], rotations[0], length, settings, 2);
+  if (N == 1) {
+    for (std::int32_t i = 1; i < n - 1; ++i) {
+      length += lengths[static_cast<std::size_t>(i - 1)];
+      const plat::Quaternion half = plat::Quaternion::slerp(rotations[static_cast<std::size_t>(i - 1)],
+                                                            rotations[static_cast<std::size_t>(i)], 0.5f);
+      AddRings(meshData, p[static_cast<std::size_t>(i)], half, length, settings, 4);
+    }
+    length += lengths.back();
+  } else {
+    length += r;
+    const float f = 1.0f / static_cast<float>(N - 1);
+    for (std::int32_t i = 1; i < n - 1; ++i) {
+      const auto prev = static_cast<std::size_t>(i - 1);
+      const auto cur = static_cast<std::size_t>(i);
+      const plat::Vector3 P = p[cur];
+      const plat::Vector3 fp = pathData.forwards[prev];
+      const plat::Vector3 fn = pathData.forwards[cur];
+      length += lengths[prev] - 2.0f * r - 2.0f * r * f;
+      for (std::int32_t k = 0; k < N; ++k) {
+        const float l = static_cast<float>(k) * f;
+        const plat::Quaternion rotation = plat::Quaternion::slerp(rotations[prev], rotations[cur], l);
+        const plat::Vector3 position = l <= 0.5f ? P - fp * r + fp * r * plat::Mathf::clamp01(2.0f * l)
+                                                 : P + fn * r * plat::Mathf::clamp01(2.0f * (l - 0.5f));
+        length += 2.0f * r * f;
+        AddRings(meshData, position, rotation, length, settings, 4);
+      }
+    }
+    length += lengths.back() - r;
+  }
+  AddRings(meshData, p.back(), rotations.back(), length, settings, 2);
+
+  AddFlatEndCap(pathData, meshData, settings, directionLookUp, 4 * B, 4 * B - v);
+}
+
+}  // namespace Nuvak::LineRenderer3D

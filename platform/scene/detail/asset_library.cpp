@@ -1,0 +1,29 @@
+#include "platform/scene/detail/asset_library.hpp"
+
+#include <typeinfo>
+
+#include "platform/scene/authored_data_error.hpp"
+#include "platform/scene/detail/authored_file.hpp"
+#include "platform/scene/detail/scene_reader.hpp"
+
+namespace plat::detail {
+
+std::shared_ptr<Asset> AssetLibrary::load(const std::string& file, const std::string& name,
+                                          const AssetType& type) {
+  if (const auto it = loaded_.find(file); it != loaded_.end()) {
+    Asset& loaded = *it->second;
+    if (typeid(loaded) != *type.type) {
+      throw AuthoredDataError(file + ": already loaded as another asset class than " + type.name);
+    }
+    return it->second;
+  }
+  const Json document = readAuthoredFile(file);
+  std::shared_ptr<Asset> asset = type.create();
+  asset->setName(name);
+  SceneReader reader(file);
+  reader.readAsset(document, *asset, type);
+  loaded_.emplace(file, asset);
+  return asset;
+}
+
+}  // namespace plat::detail

@@ -1,0 +1,72 @@
+#pragma once
+// Builds scene objects from authored JSON nodes (the scene and template file
+// form; see SceneManager). One reader per file: object ids ("#id") are local
+// to the file. Reading is all or nothing: a problem throws AuthoredDataError
+// and the reader's destructor destroys whatever it built, unless commit() was
+// called. Waking is the caller's business (build inside a WakeBatch).
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/game_object.hpp"
+#include "platform/core/ref.hpp"
+#include "platform/io/json.hpp"
+#include "platform/scene/asset_type.hpp"
+#include "platform/scene/detail/reference_resolver.hpp"
+
+namespace plat::detail {
+
+class SceneReader final : public ReferenceResolver {
+ public:
+  /// `source` names the file in messages (its path in the asset folder).
+  explicit SceneReader(std::string source);
+  ~SceneReader() override;
+  SceneReader(const SceneReader&) = delete;
+  SceneReader& operator=(const SceneReader&) = delete;
+
+  /// A scene: an array of nodes, each built as a root object.
+  void readScene(const Json& document);
+  /// An object template: one node.
+  GameObject& readTemplate(const Json& document);
+  /// An asset: an object of the asset's fields.
+  void readAsset(const Json& document, Asset& asset, const AssetType& type);
+
+  /// Keeps what was built.
+  void commit() { committed_ = true; }
+
+  Object* resolve(std::string_view text, const RefType& type, std::string& problem) override;
+  std::shared_ptr<Asset> resolveAsset(std::string_view text, const std::type_info& type,
+                                      std::string& problem) override;
+
+ private:
+  // Fields whose references are resolved once every object exists.
+  struct Pending {
+    Ref<Component> component;
+    const Json* json;
+    std::string pointer;
+  };
+
+  GameObject& buildNode(const Json& node, const std::string& pointer, Transform* parent);
+  GameObject& buildInstance(const Json& node, const std::string& pointer, Transform* parent);
+  void readCommonMembers(GameObject& gameObject, const Json& node, const std::string& pointer);
+  void readTransform(Transform& transform, const Json& json, const std::string& pointer);
+  void readRect(GameObject& gameObject, const Json& json, const std::string& pointer);
+  void readComponents(GameObject& gameObject, const Json& list, const std::string& pointer);
+  void applyOverrides(GameObject& instance, const Json& set, const std::string& pointer);
+  void readFields(Component& component, const Json& json, const std::string& pointer);
+  void resolveReferences();
+  [[noreturn]] void fail(const std::string& pointer, std::string_view problem) const;
+
+  std::string source_;
+  std::unordered_map<std::string, GameObject*> ids_;
+  std::vector<Pending> pending_;
+  std::deque<Json> overrideFields_;  // the merged "set" members of each overridden component
+  std::vector<Ref<GameObject>> roots_;
+  bool committed_ = false;
+};
+
+}  // namespace plat::detail

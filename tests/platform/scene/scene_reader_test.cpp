@@ -1,0 +1,492 @@
+// Reading scene files and object templates: values, hierarchy, references,
+// template instances, and every kind of bad file.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/find_objects.hpp"
+#include "platform/core/project_settings.hpp"
+#include "platform/core/scene_registry.hpp"
+#include "platform/math/vector3.hpp"
+#include "platform/scene/scene_manager.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "tests/platform/scene/scene_test_fixture.hpp"
+
+namespace plat::test {
+namespace {
+
+using ReaderTest = SceneTest;
+
+void expectNear(Vector3 actual, Vector3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(ReaderTest, ReadsEveryKindOfValueAndKeepsDefaultsOfMissingMembers) {
+  write("scenes/Values.scene.json", R"([
+    {"name": "Full", "components": [{"type": "Holder", "label": "full", "count": -7, "big": 9000000000,
+      "ratio": 0.25, "precise": 0.1, "flag": true, "size": [1, 2], "offset": [1.5, -2, 3],
+      "turn": [0, 0.70710677, 0, 0.70710677], "tint": [0.5, 0.25, 1], "mode": "Fast",
+      "settings": {"speed": 4, "steps": [3, 1, 2]},
+      "stages": [{"speed": 2}, {"steps": [5]}]}]},
+    {"name": "Empty", "components": [{"type": "Holder"}]}
+  ])");
+  ASSERT_TRUE(SceneManager::loadScene("Values"));
+
+  const Holder& full = *findNamed("Full")->getComponent<Holder>();
+  EXPECT_EQ(full.label, "full");
+  EXPECT_EQ(full.count, -7);
+  EXPECT_EQ(full.big, 9000000000LL);
+  EXPECT_EQ(full.ratio, 0.25f);
+  EXPECT_EQ(full.precise, 0.1);
+  EXPECT_TRUE(full.flag);
+  EXPECT_EQ(full.size, Vector2(1, 2));
+  EXPECT_EQ(full.offset, Vector3(1.5f, -2, 3));
+  EXPECT_EQ(full.turn.y, 0.70710677f);
+  EXPECT_EQ(full.tint.r, 0.5f);
+  EXPECT_EQ(full.tint.a, 1.0f) << "alpha defaults to 1";
+  EXPECT_EQ(full.mode, Mode::Fast);
+  EXPECT_EQ(full.settings.speed, 4.0f);
+  EXPECT_EQ(full.settings.steps, (std::vector<int>{3, 1, 2}));
+  ASSERT_EQ(full.stages.size(), 2u);
+  EXPECT_EQ(full.stages[0].speed, 2.0f);
+  EXPECT_TRUE(full.stages[0].steps.empty());
+  EXPECT_EQ(full.stages[1].speed, 1.0f) << "a missing member of a list element keeps its default";
+  EXPECT_EQ(full.stages[1].steps, (std::vector<int>{5}));
+
+  const Holder& empty = *findNamed("Empty")->getComponent<Holder>();
+  const Holder defaults;
+  EXPECT_EQ(empty.count, defaults.count);
+  EXPECT_EQ(empty.ratio, defaults.ratio);
+  EXPECT_EQ(empty.label, defaults.label);
+  EXPECT_EQ(empty.mode, defaults.mode);
+  EXPECT_EQ(empty.tint.a, defaults.tint.a);
+  EXPECT_FALSE(empty.target);
+}
+
+TEST_F(ReaderTest, BuildsHierarchyWithPoseLayerTagAndActivity) {
+  write("scenes/Tree.scene.json", R"([
+    {"name": "Root", "layer": "Ignore Raycast", "tag": "Player",
+     "transform": {"pos": [1, 2, 3], "euler": [0, 90, 0], "scale": [2, 2, 2]},
+     "children": [
+       {"name": "A", "transform": {"pos": [0, 0, 1]}},
+       {"name": "B", "active": false, "children": [{"name": "B1"}]}
+     ]},
+    {"name": "Second"}
+  ])");
+  ASSERT_TRUE(SceneManager::loadScene("Tree"));
+
+  GameObject& root = *findNamed("Root");
+  EXPECT_EQ(root.layer(), 2);
+  EXPECT_EQ(root.tag(), "Player");
+  expectNear(root.transform().localPosition(), {1, 2, 3});
+  expectNear(root.transform().localScale(), {2, 2, 2});
+  ASSERT_EQ(root.transform().childCount(), 2);
+  GameObject& a = root.transform().getChild(0).gameObject();
+  EXPECT_EQ(a.name(), "A");
+  // Parent turned 90 degrees about y and scaled 2: local +z 1 lands at +x 2.
+  expectNear(a.transform().position(), {3, 2, 3});
+  GameObject& b = root.transform().getChild(1).gameObject();
+  EXPECT_FALSE(b.activeSelf());
+  EXPECT_FALSE(b.transform().getChild(0).gameObject().activeInHierarchy());
+  EXPECT_TRUE(b.transform().getChild(0).gameObject().activeSelf());
+
+  const auto roots = SceneRegistry::rootObjects(SceneRegistry::activeScene());
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_EQ(roots[0]->name(), "Root");
+  EXPECT_EQ(roots[1]->name(), "Second");
+}
+
+TEST_F(ReaderTest, ResolvesReferencesToObjectsDefinedLaterBeforeAnyAwake) {
+  write("scenes/Refs.scene.json", R"([
+    {"id": "a", "name": "A", "components": [{"type": "Holder", "label": "a",
+      "peer": "#b", "target": "#b/Arm/Hand", "other": "#b/Arm", "points": ["#a", "#b/Arm", null]}]},
+    {"id": "b", "name": "B", "components": [{"type": "Holder", "label": "b", "peer": "#a"}],
+     "children": [{"name": "Arm", "children": [{"name": "Hand"}]}]}
+  ])");
+  ASSERT_TRUE(SceneManager::loadScene("Refs"));
+
+  GameObject& a = *findNamed("A");
+  GameObject& b = *findNamed("B");
+  Holder& ha = *a.getComponent<Holder>();
+  Holder& hb = *b.getComponent<Holder>();
+  EXPECT_EQ(ha.peer.get(), &hb);
+  EXPECT_EQ(hb.peer.get(), &ha);
+  EXPECT_EQ(ha.target.get(), b.transform().find("Arm/Hand"));
+  EXPECT_EQ(ha.other.get(), &b.transform().find("Arm")->gameObject());
+  ASSERT_EQ(ha.points.size(), 3u);
+  EXPECT_EQ(ha.points[0].get(), &a.transform());
+  EXPECT_EQ(ha.points[1].get(), b.transform().find("Arm"));
+  EXPECT_TRUE(ha.points[2].empty());
+  EXPECT_TRUE(ha.peerAliveAtAwake);
+  EXPECT_TRUE(hb.peerAliveAtAwake);
+}
+
+TEST_F(ReaderTest, UiNodesGetRectTransformsPlacedInTheirParents) {
+  write("scenes/Ui.scene.json", R"([
+    {"name": "Canvas", "rect": {"size": [1080, 1920]},
+     "children": [{"name": "Pause", "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                             "pos": [-10, -20], "size": [200, 80]}},
+                  {"name": "Bar", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0], "size": [-40, 30]}}]}
+  ])");
+  ASSERT_TRUE(SceneManager::loadScene("Ui"));
+  auto* canvas = dynamic_cast<RectTransform*>(&findNamed("Canvas")->transform());
+  auto* pause = dynamic_cast<RectTransform*>(&findNamed("Pause")->transform());
+  auto* bar = dynamic_cast<RectTransform*>(&findNamed("Bar")->transform());
+  ASSERT_TRUE(canvas && pause && bar);
+  EXPECT_EQ(canvas->rect().width, 1080.0f);
+  // Top-right anchor of a 1080 x 1920 rectangle centred on its pivot: (540, 960).
+  EXPECT_EQ(pause->anchoredPosition(), Vector2(-10, -20));
+  expectNear(pause->localPosition(), {530, 940, 0});
+  EXPECT_EQ(pause->rect().width, 200.0f);
+  // Stretched along the bottom edge, 20 short on each side.
+  EXPECT_EQ(bar->rect().width, 1040.0f);
+  EXPECT_EQ(bar->rect().height, 30.0f);
+  expectNear(bar->localPosition(), {0, -960, 0});
+  EXPECT_EQ(dynamic_cast<RectTransform*>(&findNamed("Canvas")->transform()), canvas);
+}
+
+class ShooterTemplate : public ReaderTest {
+ protected:
+  void SetUp() override {
+    ReaderTest::SetUp();
+    write("prefabs/Shooter.prefab.json", R"({"id": "self", "name": "ShooterRoot",
+      "components": [{"type": "Holder", "label": "body", "target": "#self/Gun/RopeEnd"}],
+      "children": [{"name": "Gun", "components": [{"type": "Holder", "label": "gun", "count": 1}],
+                    "children": [{"name": "RopeEnd", "transform": {"pos": [0, 1, 0]}}]}]})");
+  }
+};
+
+TEST_F(ShooterTemplate, InstancesAreClonesWithOverridesAndOwnReferences) {
+  write("scenes/Level.scene.json", R"([
+    {"prefab": "Shooter", "id": "s1", "transform": {"pos": [0, 0, -6]}},
+    {"prefab": "Shooter", "id": "s2", "name": "Second", "layer": "UI",
+     "set": {"Gun/RopeEnd.localPosition": [0, 1.2, 0.5], "Gun:Holder.count": 5,
+             "Gun:Holder.settings.speed": 3, ":Holder.label": "body2", "Gun.active": false,
+             "Gun:Holder.enabled": false}},
+    {"name": "Watcher", "components": [{"type": "Holder", "label": "watcher",
+      "target": "#s2/Gun/RopeEnd", "other": "prefab:Shooter", "peer": "#s1/Gun"}]}
+  ])");
+  ASSERT_TRUE(SceneManager::loadScene("Level"));
+
+  GameObject& s1 = *findNamed("Shooter");
+  GameObject& s2 = *findNamed("Second");
+  expectNear(s1.transform().position(), {0, 0, -6});
+  EXPECT_EQ(s2.layer(), 5);
+  Holder& body1 = *s1.getComponent<Holder>();
+  Holder& body2 = *s2.getComponent<Holder>();
+  EXPECT_EQ(body1.label, "body");
+  EXPECT_EQ(body2.label, "body2");
+  // The template's internal reference points into each instance.
+  EXPECT_EQ(body1.target.get(), s1.transform().find("Gun/RopeEnd"));
+  EXPECT_EQ(body2.target.get(), s2.transform().find("Gun/RopeEnd"));
+
+  Holder& gun1 = *s1.transform().find("Gun")->gameObject().getComponent<Holder>();
+  Holder& gun2 = *s2.transform().find("Gun")->gameObject().getComponent<Holder>();
+  EXPECT_EQ(gun1.count, 1);
+  EXPECT_EQ(gun2.count, 5);
+  EXPECT_TRUE(gun1.enabled());
+  EXPECT_FALSE(gun2.enabled());
+  EXPECT_EQ(gun1.settings.speed, 1.0f);
+  EXPECT_EQ(gun2.settings.speed, 3.0f);
+  EXPECT_TRUE(s1.transform().find("Gun")->gameObject().activeSelf());
+  EXPECT_FALSE(s2.transform().find("Gun")->gameObject().activeSelf());
+  expectNear(s1.transform().find("Gun/RopeEnd")->localPosition(), {0, 1, 0});
+  expectNear(s2.transform().find("Gun/RopeEnd")->localPosition(), {0, 1.2f, 0.5f});
+
+  Holder& watcher = *findNamed("Watcher")->getComponent<Holder>();
+  EXPECT_EQ(watcher.target.get(), s2.transform().find("Gun/RopeEnd"));
+  EXPECT_EQ(watcher.peer.get(), &gun1);
+  ASSERT_TRUE(watcher.other);
+  EXPECT_EQ(watcher.other->scene(), SceneRegistry::templatesScene) << "prefab: names the template itself";
+  EXPECT_EQ(watcher.other->name(), "ShooterRoot");
+
+  // The template is neither found nor woken; the instances are.
+  for (Holder* h : findObjectsOfType<Holder>(true))
+    EXPECT_NE(h->gameObject().scene(), SceneRegistry::templatesScene);
+  EXPECT_EQ(findObjectsOfType<Holder>(true).size(), 5u);
+  EXPECT_TRUE(body1.awoken());
+  EXPECT_FALSE(watcher.other->getComponent<Holder>()->awoken());
+}
+
+TEST_F(ShooterTemplate, TemplateIsReadOncePerRun) {
+  write("scenes/Two.scene.json", R"([{"prefab": "Shooter"}, {"prefab": "Shooter"}])");
+  ASSERT_TRUE(SceneManager::loadScene("Two"));
+  // A changed file is not read again: the loaded template stays.
+  write("prefabs/Shooter.prefab.json", R"({"name": "Changed"})");
+  ASSERT_TRUE(SceneManager::loadScene("Two"));
+  EXPECT_EQ(findObjectsOfType<Holder>(true).size(), 4u);
+}
+
+TEST_F(ReaderTest, AssetReferencesShareOneLoadedAsset) {
+  write("data/Levels.asset.json", R"({"levels": ["", "Level01", "Level02"]})");
+  write("scenes/Assets.scene.json", R"([
+    {"name": "A", "components": [{"type": "Holder", "levels": "asset:data/Levels"}]},
+    {"name": "B", "components": [{"type": "Holder", "levels": "asset:data/Levels"}]},
+    {"name": "C", "components": [{"type": "Holder", "levels": null}]}
+  ])");
+  ASSERT_TRUE(SceneManager::loadScene("Assets"));
+  const auto& a = findNamed("A")->getComponent<Holder>()->levels;
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->levels, (std::vector<std::string>{"", "Level01", "Level02"}));
+  EXPECT_EQ(findNamed("B")->getComponent<Holder>()->levels, a);
+  EXPECT_FALSE(findNamed("C")->getComponent<Holder>()->levels);
+}
+
+TEST_F(ReaderTest, PrefixedAssetReferencesGoThroughTheirLoader) {
+  std::vector<std::string> asked;
+  AssetRegistry::addLoader("list",
+                           [&](std::string_view name, std::string& problem) -> std::shared_ptr<Asset> {
+                             asked.emplace_back(name);
+                             if (name == "none") {
+                               problem = "no list called none";
+                               return nullptr;
+                             }
+                             if (name == "wrong") return std::make_shared<Asset>();
+                             auto list = std::make_shared<LevelList>();
+                             list->levels = {std::string(name)};
+                             return list;
+                           });
+  write("scenes/Lists.scene.json",
+        R"([{"name": "A", "components": [{"type": "Holder", "levels": "list:Level07"}]}])");
+  ASSERT_TRUE(SceneManager::loadScene("Lists"));
+  ASSERT_TRUE(findNamed("A")->getComponent<Holder>()->levels);
+  EXPECT_EQ(findNamed("A")->getComponent<Holder>()->levels->levels, (std::vector<std::string>{"Level07"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"Level07"}));
+
+  struct Case {
+    const char* reference;
+    const char* problem;
+  };
+  for (const Case& c :
+       {Case{"list:none", "no list called none"}, Case{"list:wrong", "not of the field's asset class"},
+        Case{"clip:Shot", "no loader for \"clip:\""}, Case{"Level07", "expected null or an asset"}}) {
+    log().clear();
+    write("scenes/Lists.scene.json",
+          std::string(R"([{"components": [{"type": "Holder", "levels": ")") + c.reference + R"("}]}])");
+    EXPECT_FALSE(SceneManager::loadScene("Lists")) << c.reference;
+    EXPECT_TRUE(log().contains("/0/components/0/levels")) << c.reference;
+    EXPECT_TRUE(log().contains(c.problem)) << c.reference;
+  }
+  AssetRegistry::addLoader("list", {});
+}
+
+// Each bad file fails the load with one error naming the file and the member;
+// the old scene stays as it was and nothing of the new one is left or woken.
+TEST_F(ReaderTest, BadFilesFailCleanlyNamingFileAndMember) {
+  struct Case {
+    const char* what;
+    const char* scene;                  // text of scenes/Bad.scene.json; null: no such file
+    const char* prefab;                 // text of prefabs/Part.prefab.json, if any
+    std::vector<const char*> expected;  // in the error line
+  };
+  const std::vector<Case> cases = {
+      {"missing file", nullptr, nullptr, {"scenes/Bad.scene.json", "file not found"}},
+      {"malformed JSON",
+       R"([{"name": "A",}])",
+       nullptr,
+       {"scenes/Bad.scene.json", "malformed JSON", "line 1"}},
+      {"not a list", R"({"name": "A"})", nullptr, {"scenes/Bad.scene.json", "array"}},
+      {"unknown node member",
+       R"([{"nmae": "A"}])",
+       nullptr,
+       {"scenes/Bad.scene.json", "/0/nmae", "unknown member"}},
+      {"unknown component member",
+       R"([{"components": [{"type": "Holder", "cuont": 1}]}])",
+       nullptr,
+       {"scenes/Bad.scene.json", "/0/components/0/cuont", "unknown member of Holder"}},
+      {"unknown nested member",
+       R"([{"components": [{"type": "Holder", "settings": {"sped": 1}}]}])",
+       nullptr,
+       {"/0/components/0/settings/sped", "unknown member"}},
+      {"unknown member in list element",
+       R"([{"components": [{"type": "Holder", "stages": [{}, {"x": 1}]}]}])",
+       nullptr,
+       {"/0/components/0/stages/1/x", "unknown member"}},
+      {"unknown transform member",
+       R"([{"transform": {"position": [0, 0, 0]}}])",
+       nullptr,
+       {"/0/transform/position", "unknown member"}},
+      {"transform as a component",
+       R"([{"components": [{"type": "Transform"}]}])",
+       nullptr,
+       {"/0/components/0/type", "Transform"}},
+      {"unknown component type",
+       R"([{"components": [{"type": "Holdr"}]}])",
+       nullptr,
+       {"/0/components/0/type", "Holdr"}},
+      {"string for int",
+       R"([{"components": [{"type": "Holder", "count": "3"}]}])",
+       nullptr,
+       {"/0/components/0/count", "expected an integer, got a string"}},
+      {"fraction for int",
+       R"([{"components": [{"type": "Holder", "count": 1.5}]}])",
+       nullptr,
+       {"/0/components/0/count", "expected an integer"}},
+      {"int out of range",
+       R"([{"components": [{"type": "Holder", "count": 3000000000}]}])",
+       nullptr,
+       {"/0/components/0/count", "32-bit"}},
+      {"float out of range",
+       R"([{"components": [{"type": "Holder", "ratio": 1e39}]}])",
+       nullptr,
+       {"/0/components/0/ratio", "float range"}},
+      {"bool as number",
+       R"([{"components": [{"type": "Holder", "flag": 1}]}])",
+       nullptr,
+       {"/0/components/0/flag", "true or false"}},
+      {"short vector",
+       R"([{"components": [{"type": "Holder", "offset": [1, 2]}]}])",
+       nullptr,
+       {"/0/components/0/offset", "3 numbers"}},
+      {"vector of strings",
+       R"([{"transform": {"pos": ["1", 2, 3]}}])",
+       nullptr,
+       {"/0/transform/pos", "element 0"}},
+      {"unknown enum name",
+       R"([{"components": [{"type": "Holder", "mode": "Medium"}]}])",
+       nullptr,
+       {"/0/components/0/mode", "\"Medium\" is not one of Off, Slow, Fast"}},
+      {"wrong element type",
+       R"([{"components": [{"type": "Holder", "stages": [{"speed": "x"}]}]}])",
+       nullptr,
+       {"/0/components/0/stages/0/speed", "expected a number"}},
+      {"object for list",
+       R"([{"components": [{"type": "Holder", "stages": {}}]}])",
+       nullptr,
+       {"/0/components/0/stages", "expected an array"}},
+      {"reference not a reference",
+       R"([{"components": [{"type": "Holder", "target": "a"}]}])",
+       nullptr,
+       {"/0/components/0/target", "expected null or a reference"}},
+      {"reference to unknown id",
+       R"([{"components": [{"type": "Holder", "target": "#nobody"}]}])",
+       nullptr,
+       {"/0/components/0/target", "no object has the id \"nobody\""}},
+      {"reference to unknown child",
+       R"([{"id": "a", "components": [{"type": "Holder", "target": "#a/Arm"}]}])",
+       nullptr,
+       {"/0/components/0/target", "has no child \"Arm\""}},
+      {"reference to object without the class",
+       R"([{"id": "a", "components": [{"type": "Holder", "peer": "#b"}]},
+         {"id": "b"}])",
+       nullptr,
+       {"/0/components/0/peer", "\"#b\" has no Holder"}},
+      {"reference in list",
+       R"([{"components": [{"type": "Holder", "points": [null, "#x"]}]}])",
+       nullptr,
+       {"/0/components/0/points/1", "no object has the id \"x\""}},
+      {"duplicate id", R"([{"id": "a"}, {"id": "a"}])", nullptr, {"/1/id", "used twice"}},
+      {"unknown layer", R"([{"layer": "Nowhere"}])", nullptr, {"/0/layer", "Nowhere"}},
+      {"unknown tag", R"([{"tag": "Nobody"}])", nullptr, {"/0/tag", "project's tags"}},
+      {"unknown rect member",
+       R"([{"rect": {"anchor": [0, 0]}}])",
+       nullptr,
+       {"/0/rect/anchor", "unknown member"}},
+      {"rect on a plain template",
+       R"([{"prefab": "Part", "rect": {"pos": [0, 0]}}])",
+       R"({"name": "P"})",
+       {"/0/rect", "not a UI object"}},
+      {"disabling a plain component",
+       R"([{"components": [{"type": "Marker", "enabled": false}]}])",
+       nullptr,
+       {"/0/components/0/enabled", "cannot be disabled"}},
+      {"missing asset",
+       R"([{"components": [{"type": "Holder", "levels": "asset:none/Levels"}]}])",
+       nullptr,
+       {"/0/components/0/levels", "none/Levels.asset.json", "file not found"}},
+      {"missing template",
+       R"([{"prefab": "Ghost"}])",
+       nullptr,
+       {"scenes/Bad.scene.json", "/0/prefab", "prefabs/Ghost.prefab.json", "file not found"}},
+      {"missing template by reference",
+       R"([{"components": [{"type": "Holder", "other": "prefab:Ghost"}]}])",
+       nullptr,
+       {"/0/components/0/other", "prefabs/Ghost.prefab.json"}},
+      {"bad template",
+       R"([{"prefab": "Part"}])",
+       R"({"components": [{"type": "Holder", "x": 1}]})",
+       {"/0/prefab", "prefabs/Part.prefab.json", "/components/0/x", "unknown member"}},
+      {"malformed template",
+       R"([{"prefab": "Part"}])",
+       R"({"name": )",
+       {"prefabs/Part.prefab.json", "malformed JSON"}},
+      {"template that contains itself",
+       R"([{"prefab": "Part"}])",
+       R"({"children": [{"prefab": "Part"}]})",
+       {"prefabs/Part.prefab.json", "contains itself"}},
+      {"unknown instance member",
+       R"([{"prefab": "Part", "components": []}])",
+       R"({"name": "P"})",
+       {"/0/components", "unknown member of a template instance"}},
+      {"override of unknown child",
+       R"([{"prefab": "Part", "set": {"Nope.localPosition": [0, 0, 0]}}])",
+       R"({"name": "P"})",
+       {"/0/set/Nope.localPosition", "no child \"Nope\""}},
+      {"override of unknown member",
+       R"([{"prefab": "Part", "set": {".position": [0, 0, 0]}}])",
+       R"({"name": "P"})",
+       {"/0/set", "position", "unknown member"}},
+      {"override of missing component",
+       R"([{"prefab": "Part", "set": {":Holder.count": 1}}])",
+       R"({"name": "P"})",
+       {"/0/set/:Holder.count", "has no Holder"}},
+      {"override of unknown field",
+       R"([{"prefab": "Part", "set": {":Holder.cuont": 1}}])",
+       R"({"name": "P", "components": [{"type": "Holder"}]})",
+       {"/0/set/:Holder/cuont", "unknown member of Holder"}},
+      {"override of wrong type",
+       R"([{"prefab": "Part", "set": {":Holder.settings.speed": true}}])",
+       R"({"name": "P", "components": [{"type": "Holder"}]})",
+       {"/0/set/:Holder/settings/speed", "expected a number"}},
+      {"error after good objects",
+       R"([{"name": "Ok", "components": [{"type": "Holder", "label": "new"}], "children": [{"name": "Kid"}]},
+           {"id": 3}])",
+       nullptr,
+       {"/1/id", "expected a name"}},
+  };
+
+  ComponentRegistry::add<Transform>("Transform");
+  write("scenes/Old.scene.json",
+        R"([{"name": "OldObject", "components": [{"type": "Holder", "label": "old"}]}])");
+  ASSERT_TRUE(SceneManager::loadScene("Old"));
+  frames(1);
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(assets.path() / "scenes/Bad.scene.json");
+    std::filesystem::remove(assets.path() / "prefabs/Part.prefab.json");
+    if (c.scene != nullptr) write("scenes/Bad.scene.json", c.scene);
+    if (c.prefab != nullptr) write("prefabs/Part.prefab.json", c.prefab);
+    Resources::resetForTests();  // templates are read once per run
+    calls().clear();
+    log().clear();
+
+    EXPECT_FALSE(SceneManager::loadScene("Bad"));
+    ASSERT_EQ(log().lines().size(), 1u);
+    const base::LogLine& line = log().lines()[0];
+    EXPECT_EQ(line.level, base::LogLevel::Error);
+    EXPECT_NE(line.text.find("Scene \"Bad\" not loaded"), std::string::npos) << line.text;
+    for (const char* part : c.expected) EXPECT_NE(line.text.find(part), std::string::npos) << line.text;
+
+    EXPECT_EQ(SceneManager::activeScene().name, "Old");
+    const auto objects = findObjectsOfType<Transform>(true);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]->gameObject().name(), "OldObject");
+    EXPECT_TRUE(calls().empty()) << "no script of the failed scene ran, the old one was not destroyed";
+  }
+
+  // The old scene runs on, and the next good load replaces it.
+  frames(1);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"old:update"}));
+  write("scenes/Good.scene.json", R"([{"name": "New"}])");
+  ASSERT_TRUE(SceneManager::loadScene("Good"));
+  EXPECT_EQ(findNamed("OldObject"), nullptr);
+  EXPECT_NE(findNamed("New"), nullptr);
+}
+
+}  // namespace
+}  // namespace plat::test
