@@ -20,8 +20,8 @@ struct EntityData {
   Archetype* archetype = nullptr;
   /// The entity's parked components; none until the first is parked.
   std::unique_ptr<std::vector<DisabledComponent>> disabledComponents;
-  /// While queued changes are applied: the entity's entry among the world's pending sets.
-  std::int32_t pendingSets = -1;
+  /// While queued changes are applied: the entity's entry among the world's pending changes.
+  std::int32_t pendingChange = -1;
 };
 
 }  // namespace Nuvak::Ecs

@@ -17,7 +17,7 @@ EntityData& EntityDataList::Add(int& idx) {
   data.archetype = nullptr;
   data.archetypeIdx = -1;
   data.disabledComponents.reset();
-  data.pendingSets = -1;
+  data.pendingChange = -1;
   return data;
 }
 

@@ -19,23 +19,10 @@ Archetype* World::StepFrom(Archetype* from, Archetype::Step step, int id, bool& 
   created = false;
   Archetype*& edge = (from != nullptr ? *from : rootEdges_).Edge(step, id);
   if (edge != nullptr) return edge;
-  BitSet components = from != nullptr ? from->componentBitSet : emptyComponentSet_;
-  BitSet tags = from != nullptr ? from->tagBitSet : emptyTagSet_;
-  switch (step) {
-    case Archetype::AddComponentStep:
-      components.SetBit(id);
-      break;
-    case Archetype::RemoveComponentStep:
-      components.ClearBit(id);
-      break;
-    case Archetype::AddTagStep:
-      tags.SetBit(id);
-      break;
-    case Archetype::RemoveTagStep:
-      tags.ClearBit(id);
-      break;
-  }
-  edge = archetypeMap.GetArchetype(components, tags, created);
+  PendingSets sets{from != nullptr ? from->componentBitSet : emptyComponentSet_,
+                   from != nullptr ? from->tagBitSet : emptyTagSet_};
+  ApplyStep(sets, step, id);
+  edge = archetypeMap.GetArchetype(sets.components, sets.tags, created);
   return edge;
 }
 
@@ -55,7 +42,8 @@ Entity World::NewEntity() {
 }
 
 bool World::IsEntityAlive(EntityId id) const {
-  return id.idx >= 0 && id.idx < entityDataList.Count() &&
+  // Free slots hold negative values: only a handle of a generation 0 or more can match.
+  return id.generationId >= 0 && id.idx >= 0 && id.idx < entityDataList.Count() &&
          entityDataList[id.idx].generationId == id.generationId;
 }
 
@@ -267,7 +255,8 @@ void World::ApplyQueues() {
       world.applyingComponentOperations.numberOfItems = 0;
       world.applyingTagOperations.numberOfItems = 0;
       for (int i = 0; i < world.changedEntities.numberOfItems; ++i)
-        world.entityDataList[world.changedEntities[i].idx].pendingSets = -1;
+        world.entityDataList[world.changedEntities[i].idx].pendingChange = -1;
+      world.pendingChanges_.clear();
       world.pendingSets_.clear();
     }
   } clear{*this};
@@ -285,37 +274,35 @@ void World::ApplyQueues() {
   for (int i = 0; i < applyingComponentOperations.numberOfItems; ++i) {
     const ComponentOperation& operation = applyingComponentOperations[i];
     if (!IsEntityAlive(operation.entityId)) continue;
-    BitSet& components = PendingFor(operation.entityId).components;
-    if (operation.componentValue.has_value())
-      components.SetBit(operation.componentId);
-    else
-      components.ClearBit(operation.componentId);
+    AddPending(
+        operation.entityId,
+        operation.componentValue.has_value() ? Archetype::AddComponentStep : Archetype::RemoveComponentStep,
+        operation.componentId);
     changedEntities.Add() = operation.entityId;
   }
   for (int i = 0; i < applyingTagOperations.numberOfItems; ++i) {
     const TagOperation& operation = applyingTagOperations[i];
     if (!IsEntityAlive(operation.entityId)) continue;
-    BitSet& tags = PendingFor(operation.entityId).tags;
     if (operation.tagId >= 0)
-      tags.SetBit(operation.tagId);
+      AddPending(operation.entityId, Archetype::AddTagStep, operation.tagId);
     else
-      tags.ClearBit(~operation.tagId);
+      AddPending(operation.entityId, Archetype::RemoveTagStep, ~operation.tagId);
     changedEntities.Add() = operation.entityId;
   }
 
-  // No user code runs from the first pending set to the last move: every
+  // No user code runs from the first pending change to the last move: every
   // entity's row matches its archetype whenever a hook can look.
   for (int i = 0; i < changedEntities.numberOfItems; ++i) {
     const EntityId id = changedEntities[i];
     EntityData& data = entityDataList[id.idx];
-    const PendingSets& sets = pendingSets_[static_cast<std::size_t>(data.pendingSets)];
     bool created = false;
-    Archetype* archetype = archetypeMap.GetArchetype(sets.components, sets.tags, created);
+    Archetype* archetype = PendingTarget(data, created);
     if (archetype != data.archetype) ChangeArchetype(id, archetype);
     if (created) UpdateQueries(archetype);
   }
   for (int i = 0; i < changedEntities.numberOfItems; ++i)
-    entityDataList[changedEntities[i].idx].pendingSets = -1;
+    entityDataList[changedEntities[i].idx].pendingChange = -1;
+  pendingChanges_.clear();
   pendingSets_.clear();
   archetypeMap.pendingResets.Run();
 
@@ -330,13 +317,44 @@ void World::ApplyQueues() {
   archetypeMap.pendingResets.Run();
 }
 
-World::PendingSets& World::PendingFor(EntityId id) {
+void World::AddPending(EntityId id, Archetype::Step step, int changeId) {
   EntityData& data = entityDataList[id.idx];
-  if (data.pendingSets < 0) {
-    data.pendingSets = static_cast<std::int32_t>(pendingSets_.size());
-    pendingSets_.push_back({ComponentSet(data), TagSet(data)});
+  if (data.pendingChange < 0) {
+    data.pendingChange = static_cast<std::int32_t>(pendingChanges_.size());
+    pendingChanges_.push_back({step, changeId, -1});
+    return;
   }
-  return pendingSets_[static_cast<std::size_t>(data.pendingSets)];
+  PendingChange& change = pendingChanges_[static_cast<std::size_t>(data.pendingChange)];
+  if (change.sets < 0) {
+    change.sets = static_cast<int>(pendingSets_.size());
+    pendingSets_.push_back({ComponentSet(data), TagSet(data)});
+    ApplyStep(pendingSets_.back(), change.step, change.id);
+  }
+  ApplyStep(pendingSets_[static_cast<std::size_t>(change.sets)], step, changeId);
+}
+
+void World::ApplyStep(PendingSets& sets, Archetype::Step step, int id) {
+  switch (step) {
+    case Archetype::AddComponentStep:
+      sets.components.SetBit(id);
+      break;
+    case Archetype::RemoveComponentStep:
+      sets.components.ClearBit(id);
+      break;
+    case Archetype::AddTagStep:
+      sets.tags.SetBit(id);
+      break;
+    case Archetype::RemoveTagStep:
+      sets.tags.ClearBit(id);
+      break;
+  }
+}
+
+Archetype* World::PendingTarget(const EntityData& data, bool& created) {
+  const PendingChange& change = pendingChanges_[static_cast<std::size_t>(data.pendingChange)];
+  if (change.sets < 0) return StepFrom(data.archetype, change.step, change.id, created);
+  const PendingSets& sets = pendingSets_[static_cast<std::size_t>(change.sets)];
+  return archetypeMap.GetArchetype(sets.components, sets.tags, created);
 }
 
 void World::CheckLeakedEntities() const {

@@ -139,17 +139,27 @@ class World {
   void StoreValues(EntityId id, const std::vector<std::any>& values, const std::vector<int>& componentIds);
   void ApplyQueues();
 
-  /// The sets an entity will have once the queued changes are applied.
+  /// What the queued changes of one entity amount to. A single change is kept
+  /// as a step (its target comes from the step cache); the sets are built from
+  /// the second change on.
+  struct PendingChange {
+    Archetype::Step step;
+    int id;
+    int sets;
+  };
   struct PendingSets {
     BitSet components;
     BitSet tags;
   };
-  PendingSets& PendingFor(EntityId id);
+  void AddPending(EntityId id, Archetype::Step step, int changeId);
+  static void ApplyStep(PendingSets& sets, Archetype::Step step, int id);
+  Archetype* PendingTarget(const EntityData& data, bool& created);
 
   /// The step cache of entities without an archetype.
   Archetype rootEdges_;
   BitSet emptyComponentSet_;
   BitSet emptyTagSet_;
+  std::vector<PendingChange> pendingChanges_;
   std::vector<PendingSets> pendingSets_;
   DynamicArray<ComponentOperation> applyingComponentOperations{32};
   DynamicArray<TagOperation> applyingTagOperations{32};
@@ -162,7 +172,7 @@ class World {
 inline EntityData& World::Live(EntityId id, const char* operation, const std::string& (*typeName)()) {
   if (id.idx < 0 || id.idx >= entityDataList.Count()) ThrowBadHandle(id, operation, typeName());
   EntityData& data = entityDataList[id.idx];
-  if (data.generationId != id.generationId) ThrowBadHandle(id, operation, typeName());
+  if (data.generationId != id.generationId || id.generationId < 0) ThrowBadHandle(id, operation, typeName());
   return data;
 }
 

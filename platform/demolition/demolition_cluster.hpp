@@ -39,8 +39,6 @@ class DemolitionCluster : public Script {
 
   /// The cluster as listed in the building's tempChildClusters.
   const std::shared_ptr<Cluster>& listed() const { return listed_; }
-  /// Its fragments as rigidList indices.
-  const std::vector<int>& shards() const { return shards_; }
 
   /// The fragment breaks away with its own body (not yet activated: the caller
   /// does that); the rest regroups.

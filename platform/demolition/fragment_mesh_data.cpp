@@ -38,7 +38,7 @@ FragmentMeshData buildFragmentMeshData(const ConvexPolyhedron& solid, Vec3d orig
   FragmentMeshData mesh;
   Vec3d min, max;
   solid.bounds(min, max);
-  const double tol = detail::length(max - min) * 1e-7;
+  const double tol = detail::length(max - min) * 1e-6;
   for (const auto& face : solid.faces()) {
     const std::vector<Vec3d> corners = cornerPoints(solid, face, tol);
     if (corners.size() < 3) continue;

@@ -105,16 +105,18 @@ MeshSolid makeMeshSolid(const std::vector<Vec3d>& vertices, const std::vector<in
   }
   const double size = detail::length(max - min);
   if (!(size > 0) || !std::isfinite(size)) return result;
-  // Mesh data arrives in single precision: allow a few float steps of noise.
-  const double tol = size * 1e-5;
+  // Mesh data arrives in single precision: a plane through three float points
+  // is only good to about 1e-5 of the size, so that is the noise allowed.
+  const double tol = size * 1e-4;
 
-  // Triangles too thin to fix a plane (height below tol) say nothing about the shape.
+  // Thin triangles (height below a hundredth of their longest edge) fix no
+  // plane well enough in single precision; they say nothing about the shape.
   std::vector<Plane3d> trianglePlanes;
   bool convex = true;
   for (std::size_t t = 0; t < triangles.size() && convex; t += 3) {
     const Vec3d a = vertices[triangles[t]], b = vertices[triangles[t + 1]], c = vertices[triangles[t + 2]];
     const double longest = std::max({detail::length(b - a), detail::length(c - b), detail::length(a - c)});
-    if (detail::length(detail::cross(b - a, c - a)) <= 2.0 * tol * longest) continue;
+    if (detail::length(detail::cross(b - a, c - a)) <= 0.01 * longest * longest) continue;
     const Plane3d plane = planeThrough(a, b, c);
     convex = std::all_of(vertices.begin(), vertices.end(), [&](Vec3d v) { return plane.distance(v) <= tol; });
     trianglePlanes.push_back(plane);

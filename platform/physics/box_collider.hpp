@@ -6,7 +6,7 @@
 namespace plat {
 
 class BoxCollider : public Collider {
-public:
+ public:
   BoxCollider() = default;
   BoxCollider(const BoxCollider&) = default;
 
@@ -22,11 +22,11 @@ public:
     v("size", size_);
   }
 
-protected:
+ protected:
   bullet::ColliderShape buildShape(Vector3 scale) const override;
   Vector3 shapeCenter() const override { return center_; }
 
-private:
+ private:
   Vector3 center_ = Vector3::zero();
   Vector3 size_ = Vector3::one();
 };

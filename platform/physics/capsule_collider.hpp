@@ -8,7 +8,7 @@
 namespace plat {
 
 class CapsuleCollider : public Collider {
-public:
+ public:
   CapsuleCollider() = default;
   CapsuleCollider(const CapsuleCollider&) = default;
 
@@ -31,11 +31,11 @@ public:
     v("direction", direction_);
   }
 
-protected:
+ protected:
   bullet::ColliderShape buildShape(Vector3 scale) const override;
   Vector3 shapeCenter() const override { return center_; }
 
-private:
+ private:
   Vector3 center_ = Vector3::zero();
   float radius_ = 0.5f;
   float height_ = 2.0f;

@@ -26,7 +26,7 @@ class PhysicsScene;
 class ContactReporter;
 
 class Collider : public Behaviour {
-public:
+ public:
   ~Collider() override;
 
   bool isTrigger() const { return isTrigger_; }
@@ -43,7 +43,7 @@ public:
     v("isTrigger", isTrigger_);
   }
 
-protected:
+ protected:
   Collider() = default;
   Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {}
 
@@ -60,7 +60,7 @@ protected:
   void onEnable() override;
   void onDisable() override;
 
-private:
+ private:
   friend class PhysicsScene;
   friend class ContactReporter;
 

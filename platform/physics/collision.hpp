@@ -16,7 +16,7 @@ class Collider;
 class Rigidbody;
 
 class Collision {
-public:
+ public:
   /// The other collider.
   Ref<Collider> collider;
   /// The other collider's body (empty for a static collider).

@@ -8,7 +8,7 @@
 namespace plat {
 
 class CollisionMatrix {
-public:
+ public:
   static constexpr int layerCount = 32;
 
   /// False for a layer outside 0 to 31.
@@ -16,7 +16,7 @@ public:
   /// Logs an error and changes nothing for a layer outside 0 to 31.
   void setCollides(int a, int b, bool collide);
 
-private:
+ private:
   std::array<uint32_t, layerCount> rows_ = makeAll();
   static constexpr std::array<uint32_t, layerCount> makeAll() {
     std::array<uint32_t, layerCount> rows{};

@@ -45,12 +45,16 @@ void ContactReporter::gather(btCollisionDispatcher& dispatcher) {
       const bool swapped = c1->serial_ < c0->serial_;
       Collider* a = swapped ? c1 : c0;
       Collider* b = swapped ? c0 : c1;
-      touches_.push_back({Pair{a->serial_, b->serial_, trigger, Ref<Collider>(a), Ref<Collider>(b)}, m, swapped});
+      touches_.push_back(
+          {Pair{a->serial_, b->serial_, trigger, Ref<Collider>(a), Ref<Collider>(b)}, m, swapped});
     }
   }
-  std::stable_sort(touches_.begin(), touches_.end(), [](const Touch& x, const Touch& y) { return x.pair < y.pair; });
+  std::stable_sort(touches_.begin(), touches_.end(),
+                   [](const Touch& x, const Touch& y) { return x.pair < y.pair; });
   touches_.erase(std::unique(touches_.begin(), touches_.end(),
-                             [](const Touch& x, const Touch& y) { return x.pair == y.pair && x.manifold == y.manifold; }),
+                             [](const Touch& x, const Touch& y) {
+                               return x.pair == y.pair && x.manifold == y.manifold;
+                             }),
                  touches_.end());
   current_.clear();
   for (const Touch& t : touches_)
@@ -177,7 +181,8 @@ void ContactReporter::deliverCollision(Collider& self, const Collision& collisio
 }
 
 void ContactReporter::forget(const Collider& collider) {
-  std::erase_if(previous_, [&](const Pair& p) { return p.first == collider.serial_ || p.second == collider.serial_; });
+  std::erase_if(previous_,
+                [&](const Pair& p) { return p.first == collider.serial_ || p.second == collider.serial_; });
 }
 
 }  // namespace plat

@@ -23,7 +23,7 @@ class Collider;
 class Collision;
 
 class ContactReporter {
-public:
+ public:
   /// Contact distance at which two solid colliders count as touching.
   static constexpr float touchDistance = 0.01f;
 
@@ -33,7 +33,7 @@ public:
   void forget(const Collider& collider);
   void clear() { previous_.clear(); }
 
-private:
+ private:
   struct Pair {
     std::uint64_t first = 0;
     std::uint64_t second = 0;

@@ -25,7 +25,7 @@ class Rigidbody;
 class PhysicsScene;
 
 class HingeJoint : public Component {
-public:
+ public:
   HingeJoint() = default;
   HingeJoint(const HingeJoint& other);
   ~HingeJoint() override;
@@ -55,11 +55,11 @@ public:
     v("enableCollision", enableCollision_);
   }
 
-protected:
+ protected:
   void onEnable() override;
   void onDisable() override;
 
-private:
+ private:
   friend class PhysicsScene;
   void changed();
 

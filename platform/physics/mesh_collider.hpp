@@ -16,7 +16,7 @@
 namespace plat {
 
 class MeshCollider : public Collider {
-public:
+ public:
   MeshCollider() = default;
   MeshCollider(const MeshCollider&) = default;
 
@@ -34,11 +34,11 @@ public:
     v("triangles", triangles_);
   }
 
-protected:
+ protected:
   bullet::ColliderShape buildShape(Vector3 scale) const override;
   bool staticOnly() const override { return !convex_; }
 
-private:
+ private:
   std::vector<Vector3> vertices_;
   std::vector<std::int32_t> triangles_;
   bool convex_ = false;

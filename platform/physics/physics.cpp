@@ -17,7 +17,9 @@ using bullet::toBt;
 
 namespace {
 
-bool inMask(const Collider& c, int mask) { return ((static_cast<unsigned>(mask) >> c.gameObject().layer()) & 1u) != 0; }
+bool inMask(const Collider& c, int mask) {
+  return ((static_cast<unsigned>(mask) >> c.gameObject().layer()) & 1u) != 0;
+}
 
 // The scene synced for a query; null when there is nothing to meet.
 PhysicsScene* queryScene() {
@@ -53,7 +55,8 @@ RaycastHit makeHit(const bullet::QueryHit& q, Vector3 origin, Vector3 direction,
 
 // Colliders touching the shape at the pose, each once, in registration order.
 template <class Keep>
-std::vector<Collider*> overlapping(PhysicsScene& scene, btCollisionShape& shape, const btTransform& pose, Keep keep) {
+std::vector<Collider*> overlapping(PhysicsScene& scene, btCollisionShape& shape, const btTransform& pose,
+                                   Keep keep) {
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(pose);
@@ -61,9 +64,8 @@ std::vector<Collider*> overlapping(PhysicsScene& scene, btCollisionShape& shape,
   bullet::forEachOverlap(scene.world().world(), probe, [&](const bullet::CollisionProxy&, Collider& c) {
     if (keep(c)) found.push_back(&c);
   });
-  std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) {
-    return a->instanceId() < b->instanceId();
-  });
+  std::sort(found.begin(), found.end(),
+            [](const Collider* a, const Collider* b) { return a->instanceId() < b->instanceId(); });
   found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
@@ -194,8 +196,8 @@ int Physics::overlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<R
               results);
 }
 
-int Physics::overlapCapsuleNonAlloc(Vector3 point0, Vector3 point1, float radius, std::span<Ref<Collider>> results,
-                                    int layerMask) {
+int Physics::overlapCapsuleNonAlloc(Vector3 point0, Vector3 point1, float radius,
+                                    std::span<Ref<Collider>> results, int layerMask) {
   if (badRadius(radius, "overlapCapsuleNonAlloc")) return 0;
   PhysicsScene* scene = queryScene();
   if (scene == nullptr) return 0;

@@ -1,8 +1,10 @@
 #pragma once
 // The 3D physics world: settings, the scripted step and the queries.
 //
-// Queries see the scene as it is when they run (moved transforms included) and
-// report triggers too. Layer masks pick colliders by their object's layer.
+// Queries see the scene as it is when they run (moved transforms included; a
+// collider moved to another body by re-parenting joins it at the next step) and
+// report triggers too. Layer masks pick colliders by their object's layer. A ray
+// that starts inside a collider does not hit that collider.
 // Overlap results list each collider once, in the order the colliders were created;
 // a caller's buffer is filled up to its size and the number stored is returned.
 
@@ -21,7 +23,7 @@ namespace plat {
 class Collider;
 
 class Physics {
-public:
+ public:
   static constexpr int IgnoreRaycastLayer = 1 << 2;
   /// Every layer but "Ignore Raycast" (2).
   static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
@@ -60,8 +62,8 @@ public:
   static int overlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Ref<Collider>> results,
                                 Quaternion orientation = Quaternion::identity(), int layerMask = AllLayers);
   /// A capsule between the centres of its two end spheres.
-  static int overlapCapsuleNonAlloc(Vector3 point0, Vector3 point1, float radius, std::span<Ref<Collider>> results,
-                                    int layerMask = AllLayers);
+  static int overlapCapsuleNonAlloc(Vector3 point0, Vector3 point1, float radius,
+                                    std::span<Ref<Collider>> results, int layerMask = AllLayers);
 };
 
 }  // namespace plat

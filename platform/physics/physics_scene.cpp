@@ -191,7 +191,8 @@ void PhysicsScene::filterChanged(Rigidbody& body) {
 // Removal from the Bullet world.
 
 void PhysicsScene::removeConstraint(HingeJoint& joint) {
-  if (joint.constraint_ != nullptr && world_ != nullptr) world_->world().removeConstraint(joint.constraint_.get());
+  if (joint.constraint_ != nullptr && world_ != nullptr)
+    world_->world().removeConstraint(joint.constraint_.get());
   joint.constraint_.reset();
   joint.builtA_ = nullptr;
   joint.builtB_ = nullptr;
@@ -206,6 +207,8 @@ void PhysicsScene::removeJointsOf(const Rigidbody& body) {
 void PhysicsScene::removeFromWorld(Rigidbody& body) {
   removeJointsOf(body);
   if (body.inWorld_ && world_ != nullptr) world_->world().removeRigidBody(body.body_.get());
+  // Its shape may be a collider's that is about to go; the next build gives it one again.
+  body.body_->setCollisionShape(nullptr);
   body.inWorld_ = false;
   for (Collider* c : body.triggers_) removeFromWorld(*c);
   body.structureDirty_ = true;
@@ -305,18 +308,32 @@ void PhysicsScene::buildBody(Rigidbody& body) {
     c.seenChange_ = t.changeCount();
   };
 
-  auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.solids_.size()));
-  for (std::size_t i = 0; i < body.solids_.size(); ++i) {
-    Collider& c = *body.solids_[i];
-    localPose(c);
-    c.childIndex_ = static_cast<int>(i);
-    compound->addChildShape(toBt(c.childPosition_, c.childRotation_), c.shape_.shape.get());
-  }
   btRigidBody& rb = *body.body_;
-  rb.setCollisionShape(compound.get());
-  body.compound_ = std::move(compound);
+  const Collider* only = body.solids_.size() == 1 ? body.solids_.front() : nullptr;
+  const Vector3 onlyCenter = only != nullptr ? only->shapeCenter() : Vector3::zero();
+  if (only != nullptr && only->transform_ == body.transform_ && onlyCenter.x == 0.0f &&
+      onlyCenter.y == 0.0f && onlyCenter.z == 0.0f) {
+    // One shape at the body's origin: the body uses it directly, which spares the
+    // compound's pair handling in every contact.
+    Collider& c = *body.solids_.front();
+    localPose(c);
+    c.childIndex_ = -1;
+    rb.setCollisionShape(c.shape_.shape.get());
+    body.compound_.reset();
+  } else {
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.solids_.size()));
+    for (std::size_t i = 0; i < body.solids_.size(); ++i) {
+      Collider& c = *body.solids_[i];
+      localPose(c);
+      c.childIndex_ = static_cast<int>(i);
+      compound->addChildShape(toBt(c.childPosition_, c.childRotation_), c.shape_.shape.get());
+    }
+    rb.setCollisionShape(compound.get());
+    body.compound_ = std::move(compound);
+  }
 
-  int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+  int flags = rb.getCollisionFlags() &
+              ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
   int bodyFlags = rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY;
   if (body.isKinematic_) {
     flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -325,7 +342,7 @@ void PhysicsScene::buildBody(Rigidbody& body) {
   } else {
     // A body without solid colliders gets unit inertia.
     btVector3 inertia(1.0f, 1.0f, 1.0f);
-    if (!body.solids_.empty()) body.compound_->calculateLocalInertia(body.mass_, inertia);
+    if (!body.solids_.empty()) rb.getCollisionShape()->calculateLocalInertia(body.mass_, inertia);
     rb.setMassProps(body.mass_, inertia);
     if (rb.getActivationState() == DISABLE_DEACTIVATION) rb.forceActivationState(ACTIVE_TAG);
   }
@@ -358,7 +375,8 @@ void PhysicsScene::buildBody(Rigidbody& body) {
     c->childIndex_ = -1;
     c->object_ = std::make_unique<btCollisionObject>();
     c->object_->setCollisionShape(c->shape_.shape.get());
-    c->object_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    c->object_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
     c->object_->forceActivationState(DISABLE_DEACTIVATION);
     c->proxy_ = bullet::CollisionProxy{};
     c->proxy_.body = &body;
@@ -374,7 +392,8 @@ void PhysicsScene::buildBody(Rigidbody& body) {
   body.structureDirty_ = false;
   // Joints waiting for this body can be made now.
   for (HingeJoint* joint : joints_)
-    if (joint->constraint_ == nullptr && (&joint->gameObject() == &body.gameObject() || joint->connectedBody_.get() == &body))
+    if (joint->constraint_ == nullptr &&
+        (&joint->gameObject() == &body.gameObject() || joint->connectedBody_.get() == &body))
       joint->dirty_ = true;
 }
 
@@ -386,7 +405,8 @@ void PhysicsScene::buildJoint(HingeJoint& joint) {
     if (!joint.reported_) base::Log::error("HingeJoint on " + joint.gameObject().name() + ": " + why);
     joint.reported_ = true;
   };
-  if (a == nullptr || !a->registered_ || !a->inWorld_) return fail("the object has no active Rigidbody; the joint holds nothing");
+  if (a == nullptr || !a->registered_ || !a->inWorld_)
+    return fail("the object has no active Rigidbody; the joint holds nothing");
   Rigidbody* b = joint.connectedBody_.get();
   if (!joint.connectedBody_.empty() && b == nullptr)
     return fail("the connected body has been destroyed; the joint holds nothing");
@@ -403,8 +423,10 @@ void PhysicsScene::buildJoint(HingeJoint& joint) {
   btRigidBody& own = *a->body_;
   if (b != nullptr) {
     btRigidBody& other = *b->body_;
-    const btTransform frameInOther = other.getWorldTransform().inverse() * own.getWorldTransform() * frameInOwn;
-    joint.constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(other, own, frameInOther, frameInOwn);
+    const btTransform frameInOther =
+        other.getWorldTransform().inverse() * own.getWorldTransform() * frameInOwn;
+    joint.constraint_ =
+        std::make_unique<btGeneric6DofSpring2Constraint>(other, own, frameInOther, frameInOwn);
   } else {
     joint.constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(own, frameInOwn);
   }
@@ -569,7 +591,8 @@ void PhysicsScene::beginStep(float dt) {
     body->velocityBeforeStep_ = fromBt(body->body_->getLinearVelocity());
     if (!body->awakeBeforeStep_ || body->isKinematic_) continue;
     btRigidBody& rb = *body->body_;
-    if (body->drag_ > 0.0f) rb.setLinearVelocity(rb.getLinearVelocity() * std::max(0.0f, 1.0f - body->drag_ * dt));
+    if (body->drag_ > 0.0f)
+      rb.setLinearVelocity(rb.getLinearVelocity() * std::max(0.0f, 1.0f - body->drag_ * dt));
     if (body->angularDrag_ > 0.0f)
       rb.setAngularVelocity(rb.getAngularVelocity() * std::max(0.0f, 1.0f - body->angularDrag_ * dt));
   }
@@ -578,7 +601,8 @@ void PhysicsScene::beginStep(float dt) {
 void PhysicsScene::writeBack() {
   for (Rigidbody* body : bodies_) {
     // A body put to sleep by this step still moved in it.
-    if (!body->inWorld_ || body->isKinematic_ || !(body->awakeBeforeStep_ || body->body_->isActive())) continue;
+    if (!body->inWorld_ || body->isKinematic_ || !(body->awakeBeforeStep_ || body->body_->isActive()))
+      continue;
     const btTransform& pose = body->body_->getWorldTransform();
     Transform& t = *body->transform_;
     t.setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()));

@@ -28,7 +28,7 @@ class HingeJoint;
 class Transform;
 
 class PhysicsScene {
-public:
+ public:
   static PhysicsScene& instance();
 
   bool autoSimulation() const { return autoSimulation_; }
@@ -66,12 +66,10 @@ public:
   /// Makes the structure current (cheap when nothing changed): before forces and reads.
   void syncStructure();
 
-  const std::vector<Collider*>& colliders() const { return colliders_; }
-
   /// Back to the project's settings; only with nothing registered (tests).
   static void resetForTests();
 
-private:
+ private:
   PhysicsScene();
 
   void findAttachments();

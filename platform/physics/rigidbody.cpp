@@ -23,7 +23,9 @@ std::unique_ptr<btRigidBody> makeBody() {
   return body;
 }
 
-bool badValue(float value, bool positive) { return !std::isfinite(value) || (positive ? value <= 0.0f : value < 0.0f); }
+bool badValue(float value, bool positive) {
+  return !std::isfinite(value) || (positive ? value <= 0.0f : value < 0.0f);
+}
 
 }  // namespace
 
@@ -193,7 +195,10 @@ void Rigidbody::sleep() {
 
 void Rigidbody::wakeUp() { body_->activate(true); }
 
-bool Rigidbody::isSleeping() const { return !inWorld_ || !body_->isActive(); }
+bool Rigidbody::isSleeping() const {
+  if (registered_) PhysicsScene::instance().syncStructure();
+  return !inWorld_ || !body_->isActive();
+}
 
 void Rigidbody::setCollisionFilter(CollisionFilter filter) {
   filter_ = filter;

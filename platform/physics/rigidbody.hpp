@@ -33,7 +33,7 @@ class PhysicsScene;
 class ContactReporter;
 
 class Rigidbody : public Component {
-public:
+ public:
   Rigidbody();
   Rigidbody(const Rigidbody& other);
   ~Rigidbody() override;
@@ -89,11 +89,11 @@ public:
     v("isKinematic", isKinematic_);
   }
 
-protected:
+ protected:
   void onEnable() override;
   void onDisable() override;
 
-private:
+ private:
   friend class PhysicsScene;
   friend class HingeJoint;
   friend class ContactReporter;

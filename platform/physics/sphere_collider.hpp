@@ -7,7 +7,7 @@
 namespace plat {
 
 class SphereCollider : public Collider {
-public:
+ public:
   SphereCollider() = default;
   SphereCollider(const SphereCollider&) = default;
 
@@ -23,11 +23,11 @@ public:
     v("radius", radius_);
   }
 
-protected:
+ protected:
   bullet::ColliderShape buildShape(Vector3 scale) const override;
   Vector3 shapeCenter() const override { return center_; }
 
-private:
+ private:
   Vector3 center_ = Vector3::zero();
   float radius_ = 0.5f;
 };

@@ -11,9 +11,11 @@ void BoxCollider2D::setSize(Vector2 size) {
   shapeChanged();
 }
 
-void BoxCollider2D::addShape(b2Body& body, b2FixtureDef& def, Vector2 center, float angle, Vector2 scale) const {
+void BoxCollider2D::addShape(b2Body& body, b2FixtureDef& def, Vector2 center, float angle,
+                             Vector2 scale) const {
   b2PolygonShape box;
-  box.SetAsBox(std::abs(size_.x * scale.x) * 0.5f, std::abs(size_.y * scale.y) * 0.5f, {center.x, center.y}, angle);
+  box.SetAsBox(std::abs(size_.x * scale.x) * 0.5f, std::abs(size_.y * scale.y) * 0.5f, {center.x, center.y},
+               angle);
   def.shape = &box;
   body.CreateFixture(&def);
 }

@@ -6,7 +6,7 @@
 namespace plat {
 
 class BoxCollider2D : public Collider2D {
-public:
+ public:
   BoxCollider2D() = default;
   BoxCollider2D(const BoxCollider2D&) = default;
 
@@ -19,10 +19,10 @@ public:
     v("size", size_);
   }
 
-protected:
+ protected:
   void addShape(b2Body& body, b2FixtureDef& def, Vector2 center, float angle, Vector2 scale) const override;
 
-private:
+ private:
   Vector2 size_ = Vector2::one();
 };
 

@@ -6,7 +6,7 @@
 namespace plat {
 
 class CircleCollider2D : public Collider2D {
-public:
+ public:
   CircleCollider2D() = default;
   CircleCollider2D(const CircleCollider2D&) = default;
 
@@ -19,10 +19,10 @@ public:
     v("radius", radius_);
   }
 
-protected:
+ protected:
   void addShape(b2Body& body, b2FixtureDef& def, Vector2 center, float angle, Vector2 scale) const override;
 
-private:
+ private:
   float radius_ = 0.5f;
 };
 

@@ -22,7 +22,7 @@ class Rigidbody2D;
 class Physics2DScene;
 
 class Collider2D : public Behaviour {
-public:
+ public:
   ~Collider2D() override;
 
   bool isTrigger() const { return isTrigger_; }
@@ -38,20 +38,21 @@ public:
     v("offset", offset_);
   }
 
-protected:
+ protected:
   Collider2D() = default;
   Collider2D(const Collider2D& other)
       : Behaviour(other), isTrigger_(other.isTrigger_), offset_(other.offset_) {}
 
   /// Adds the shape to the body: centred at `center` in the body's frame, turned by
   /// `angle` radians, at the given world scale.
-  virtual void addShape(b2Body& body, b2FixtureDef& def, Vector2 center, float angle, Vector2 scale) const = 0;
+  virtual void addShape(b2Body& body, b2FixtureDef& def, Vector2 center, float angle,
+                        Vector2 scale) const = 0;
   void shapeChanged();
 
   void onEnable() override;
   void onDisable() override;
 
-private:
+ private:
   friend class Physics2DScene;
 
   bool isTrigger_ = false;

@@ -7,7 +7,7 @@
 namespace plat {
 
 class Physics2D {
-public:
+ public:
   static SimulationMode2D simulationMode();
   static void setSimulationMode(SimulationMode2D mode);
   /// One step of dt seconds, then the trigger calls. Only in SimulationMode2D::Script

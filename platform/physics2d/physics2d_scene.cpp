@@ -22,7 +22,9 @@ b2Vec2 toB2(Vector2 v) { return {v.x, v.y}; }
 Vector2 fromB2(const b2Vec2& v) { return {v.x, v.y}; }
 Vector2 scaleOf(const Transform& t) { return t.lossyScale().xy(); }
 
-Collider2D* colliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
+Collider2D* colliderOf(b2Fixture* fixture) {
+  return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
 
 // The scripts that hear a collider's calls: its object's, then its body's object's.
 std::vector<Ref<Script>> listenersOf(const Collider2D& collider) {
@@ -212,7 +214,8 @@ void Physics2DScene::writeBack() {
     const b2Body& b = *body->body_;
     Transform& t = body->transform();
     const Vector3 p = t.position();
-    t.setPositionAndRotation({b.GetPosition().x, b.GetPosition().y, p.z}, Quaternion::euler(0, 0, b.GetAngle() * degrees));
+    t.setPositionAndRotation({b.GetPosition().x, b.GetPosition().y, p.z},
+                             Quaternion::euler(0, 0, b.GetAngle() * degrees));
     body->seenChange_ = t.changeCount();
   }
 }
@@ -243,10 +246,12 @@ void Physics2DScene::report() {
   };
   std::vector<Event> events;
   std::vector<Pair> changed;
-  std::set_difference(previous_.begin(), previous_.end(), current.begin(), current.end(), std::back_inserter(changed));
+  std::set_difference(previous_.begin(), previous_.end(), current.begin(), current.end(),
+                      std::back_inserter(changed));
   for (const Pair& p : changed) events.push_back({p.a, p.b, false});
   changed.clear();
-  std::set_difference(current.begin(), current.end(), previous_.begin(), previous_.end(), std::back_inserter(changed));
+  std::set_difference(current.begin(), current.end(), previous_.begin(), previous_.end(),
+                      std::back_inserter(changed));
   for (const Pair& p : changed) events.push_back({p.a, p.b, true});
   previous_ = std::move(current);
 

@@ -22,7 +22,7 @@ class Collider2D;
 class Rigidbody2D;
 
 class Physics2DScene {
-public:
+ public:
   static Physics2DScene& instance();
 
   SimulationMode2D mode() const { return mode_; }
@@ -42,7 +42,7 @@ public:
   /// Back to the defaults; only with nothing registered (tests).
   static void resetForTests();
 
-private:
+ private:
   Physics2DScene();
 
   struct Pair {
@@ -53,7 +53,9 @@ private:
     friend bool operator<(const Pair& x, const Pair& y) {
       return x.first != y.first ? x.first < y.first : x.second < y.second;
     }
-    friend bool operator==(const Pair& x, const Pair& y) { return x.first == y.first && x.second == y.second; }
+    friend bool operator==(const Pair& x, const Pair& y) {
+      return x.first == y.first && x.second == y.second;
+    }
   };
 
   b2World& world();

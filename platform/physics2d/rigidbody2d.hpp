@@ -15,7 +15,7 @@ namespace plat {
 class Physics2DScene;
 
 class Rigidbody2D : public Component {
-public:
+ public:
   Rigidbody2D() = default;
   Rigidbody2D(const Rigidbody2D& other);
   ~Rigidbody2D() override;
@@ -37,11 +37,11 @@ public:
     v("isKinematic", isKinematic_);
   }
 
-protected:
+ protected:
   void onEnable() override;
   void onDisable() override;
 
-private:
+ private:
   friend class Physics2DScene;
 
   float mass_ = 1.0f;

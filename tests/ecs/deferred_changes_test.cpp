@@ -92,6 +92,10 @@ TEST_F(DeferredChanges, TheQueueOrderDecidesForOneComponent) {
          e.RemoveTag<SelectedTag>();
        },
        true, 1.0f, false},
+      {"only a removal of an absent component", [](Entity e) { e.RemoveComponent<VelocityComp>(); }, true,
+       1.0f, false},
+      {"only a tag", [](Entity e) { e.AddTag<MarkerTag>(); }, true, 1.0f, true},
+      {"only a removal", [](Entity e) { e.RemoveComponent<PositionComp>(); }, false, 0.0f, false},
       {"tag on then off",
        [](Entity e) {
          e.AddTag<MarkerTag>();
@@ -204,6 +208,7 @@ TEST_F(DeferredChanges, AResetHookThatWalksWhileChangesAreAppliedIsSafe) {
   healthy.ForEach([&](Entity v) {
     if (v == e) v.RemoveComponent<PositionComp>();
   });
+  ExpectConsistent(*world);
   EXPECT_FALSE(e.HasComponent<PositionComp>());
   EXPECT_TRUE(entities[1].HasTag<SelectedTag>());
   EXPECT_FALSE(entities[0].HasTag<SelectedTag>());

@@ -24,6 +24,20 @@ void AddFlagTags(Entity e, int n) {
   if (n & 128) e.AddTag<Flag7Tag>();
 }
 
+void ExpectConsistent(World& world) {
+  for (const auto& archetype : world.archetypeMap.archetypes) {
+    const int rows = archetype->entities.Count();
+    for (const auto& pool : archetype->componentPools)
+      EXPECT_EQ(pool->NumberOfComponents(), rows) << archetype->ToString();
+    for (int r = 0; r < rows; ++r) {
+      const Entity e = archetype->entities[r];
+      ASSERT_TRUE(world.IsEntityAlive(e.id)) << archetype->ToString() << " row " << r;
+      EXPECT_EQ(world.entityDataList[e.id.idx].archetype, archetype.get());
+      EXPECT_EQ(world.entityDataList[e.id.idx].archetypeIdx, r);
+    }
+  }
+}
+
 WorldTest::WorldTest() {
   EnsureTestTypes();
   world = std::make_unique<World>();

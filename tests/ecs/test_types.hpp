@@ -51,6 +51,10 @@ void EnsureTestTypes();
 /// Gives entity e the flag tags of the bits of n (0 to 255): 256 distinct archetypes.
 void AddFlagTags(Entity e, int n);
 
+/// Checks the storage invariants: every column of an archetype has one row per
+/// entity, and every row's entity is alive and its record points back at the row.
+void ExpectConsistent(World& world);
+
 /// A test with a fresh world and a system manager that can bind filters.
 class WorldTest : public ::testing::Test {
  protected:

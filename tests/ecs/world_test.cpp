@@ -149,6 +149,7 @@ TEST_F(WorldOps, DestroyRunsResetHooksAndTheHookMayChangeTheWorld) {
   // Archetypes created before the hook do not receive it: start over in a new one.
   for (Entity e : all) e.AddTag<MarkerTag>();
   all[0].Destroy();
+  ExpectConsistent(*world);
   EXPECT_EQ(resets, (std::vector<int>{0, 2}));
   EXPECT_FALSE(all[2].IsAlive());
   for (int i : {1, 3}) {
@@ -230,6 +231,7 @@ TEST_F(WorldOps, MisuseRaisesEcsExceptionNamingOperationAndType) {
   e.Destroy();
   Entity reused = world->NewEntity();
   ASSERT_EQ(reused.id.idx, stale.id.idx);
+  world->NewEntity().Destroy();  // slot 1 is free and stores -1
   struct Case {
     const char* what;
     std::function<void()> call;
@@ -252,6 +254,11 @@ TEST_F(WorldOps, MisuseRaisesEcsExceptionNamingOperationAndType) {
        },
        "outside the entity table"},
       {"missing parked", [&] { reused.EnableComponent<HealthComp>(); }, "no disabled HealthComp"},
+      {"negative generation on a freed slot",
+       [&] {
+         world->HasComponent<HealthComp>(EntityId{1, -1});
+       },
+       "not alive"},
   };
   for (const Case& c : cases) {
     try {
@@ -262,6 +269,7 @@ TEST_F(WorldOps, MisuseRaisesEcsExceptionNamingOperationAndType) {
     }
   }
   EXPECT_FALSE(reused.HasComponent<HealthComp>());
+  EXPECT_FALSE(world->IsEntityAlive(EntityId{1, -1}));
 }
 
 TEST_F(WorldOps, CheckLeakedEntitiesLogsEveryEmptyLiveEntity) {

@@ -1,5 +1,9 @@
-// One physics step and ray casts in a scene shaped like a level during the
-// destruction: 300 convex fragments and 4 hooks hinged to them, pulled.
+// One physics step and ray casts in scenes shaped like a level: 300 convex
+// fragments and 4 hooks hinged to them, pulled towards the shooters.
+//   Hanging: the building before it breaks; its pieces hang weightless and meet
+//            neither the ground nor each other.
+//   Resting: the pieces lie apart on the ground, at rest (asleep) but for the hooked ones.
+//   Stacked: a wall of touching pieces standing on the ground, all awake (a stress case).
 
 #include <benchmark/benchmark.h>
 
@@ -28,17 +32,17 @@ std::vector<Vector3> fragmentHull() {
   std::vector<Vector3> points;
   for (int i = 0; i < 8; ++i) {
     const float j = base::Random::range(-0.02f, 0.0f);
-    points.push_back({(i & 1 ? 0.25f : -0.25f) + j, (i & 2 ? 0.25f : -0.25f) + j, (i & 4 ? 0.25f : -0.25f) + j});
+    points.push_back(
+        {(i & 1 ? 0.25f : -0.25f) + j, (i & 2 ? 0.25f : -0.25f) + j, (i & 4 ? 0.25f : -0.25f) + j});
   }
   return points;
 }
 
+enum class Layout { Hanging, Resting, Stacked };
+
 class Level {
-public:
-  // resting: fragments stand stacked on the ground under gravity, touching their
-  // neighbours; otherwise they hang weightless and meet neither the ground nor each
-  // other, as the building's pieces do before they break loose.
-  explicit Level(bool resting) {
+ public:
+  explicit Level(Layout layout) {
     base::Random::initState(5);
     Physics::setAutoSimulation(false);
     GameObject& ground = GameObject::create("Ground");
@@ -50,12 +54,16 @@ public:
       for (int c = 0; c < columns; ++c) {
         GameObject& go = GameObject::create("Fragment");
         go.setLayer(8);
-        go.transform().setPosition({(static_cast<float>(c) - columns / 2) * pitch, 0.25f + static_cast<float>(r) * pitch, 0});
+        const float x = (static_cast<float>(c) - columns / 2) * pitch;
+        if (layout == Layout::Resting)
+          go.transform().setPosition({x * 2.0f, 0.25f, static_cast<float>(r) * 2.0f * pitch});
+        else
+          go.transform().setPosition({x, 0.25f + static_cast<float>(r) * pitch, 0});
         auto& collider = go.addComponent<MeshCollider>();
         collider.setConvex(true);
         collider.setMesh(fragmentHull(), triangles);
         Rigidbody& body = go.addComponent<Rigidbody>();
-        if (!resting) {
+        if (layout == Layout::Hanging) {
           body.setUseGravity(false);
           body.setCollisionFilter({4, ~(CollisionFilter::staticGroup | 4u)});
         }
@@ -77,8 +85,8 @@ public:
       hooks_.push_back(&body);
       objects_.emplace_back(hook);
     }
-    // Let the pile settle before measuring.
-    for (int i = 0; i < 50; ++i) step();
+    // Let the pieces settle (and the resting ones fall asleep) before measuring.
+    for (int i = 0; i < 150; ++i) step();
   }
   ~Level() {
     for (const Ref<GameObject>& go : objects_) destroyImmediate(go.get());
@@ -90,24 +98,20 @@ public:
     Physics::simulate(dt);
   }
 
-private:
+ private:
   std::vector<Ref<GameObject>> objects_;
   std::vector<Rigidbody*> fragments_;
   std::vector<Rigidbody*> hooks_;
 };
 
-void stepBench(benchmark::State& state, bool resting) {
-  Level level(resting);
+void BM_Step(benchmark::State& state) {
+  Level level(static_cast<Layout>(state.range(0)));
   for (auto _ : state) level.step();
 }
-
-void BM_StepHangingFragments(benchmark::State& state) { stepBench(state, false); }
-void BM_StepRestingFragments(benchmark::State& state) { stepBench(state, true); }
-BENCHMARK(BM_StepHangingFragments)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StepRestingFragments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Step)->ArgName("hanging0_resting1_stacked2")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_ThousandRaycasts(benchmark::State& state) {
-  Level level(state.range(0) != 0);
+  Level level(static_cast<Layout>(state.range(0)));
   const int mask = 1 << 8;
   std::vector<Vector3> directions;
   const Vector3 camera{0, 3, -15};
@@ -124,7 +128,10 @@ void BM_ThousandRaycasts(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(hits);
 }
-BENCHMARK(BM_ThousandRaycasts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandRaycasts)
+    ->ArgName("hanging0_resting1_stacked2")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace plat

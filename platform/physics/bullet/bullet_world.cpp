@@ -19,7 +19,7 @@ BulletWorld::BulletWorld(const CollisionMatrix& matrix)
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                        configuration_.get())) {
+                                                       configuration_.get())) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
   world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
 }

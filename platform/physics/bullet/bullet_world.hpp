@@ -14,7 +14,7 @@
 namespace plat::bullet {
 
 class BulletWorld {
-public:
+ public:
   explicit BulletWorld(const CollisionMatrix& matrix);
   ~BulletWorld();
   BulletWorld(const BulletWorld&) = delete;
@@ -29,7 +29,7 @@ public:
   /// Drops the object's pairs and finds them again under the present filter.
   void refilter(btCollisionObject& object);
 
-private:
+ private:
   struct PairFilter : btOverlapFilterCallback {
     explicit PairFilter(const CollisionMatrix& matrix) : matrix(matrix) {}
     bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;

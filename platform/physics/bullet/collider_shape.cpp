@@ -15,7 +15,9 @@ ColliderShape ColliderShape::box(Vector3 halfExtents) {
   return {nullptr, std::move(box)};
 }
 
-ColliderShape ColliderShape::sphere(float radius) { return {nullptr, std::make_unique<btSphereShape>(radius)}; }
+ColliderShape ColliderShape::sphere(float radius) {
+  return {nullptr, std::make_unique<btSphereShape>(radius)};
+}
 
 ColliderShape ColliderShape::capsule(float radius, float height, int direction) {
   // Bullet measures the cylinder between the two cap centres.
@@ -61,7 +63,8 @@ ColliderShape ColliderShape::convexHull(std::span<const Vector3> points) {
   return {nullptr, std::move(hull)};
 }
 
-ColliderShape ColliderShape::triangleMesh(std::span<const Vector3> vertices, std::span<const int32_t> triangles) {
+ColliderShape ColliderShape::triangleMesh(std::span<const Vector3> vertices,
+                                          std::span<const int32_t> triangles) {
   auto mesh = std::make_unique<btTriangleMesh>();
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
     mesh->addTriangle(toBt(vertices[triangles[i]]), toBt(vertices[triangles[i + 1]]),

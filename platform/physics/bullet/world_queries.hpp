@@ -122,7 +122,8 @@ inline bool enterCapsule(const btCapsuleShape& capsule, const btVector3& a, cons
 }
 
 // Outward face planes of the hull, each pushed out by the margin.
-inline bool enterHull(const btConvexHullShape& hull, const btVector3& a, const btVector3& b, float& t, btVector3& n) {
+inline bool enterHull(const btConvexHullShape& hull, const btVector3& a, const btVector3& b, float& t,
+                      btVector3& n) {
   const btConvexPolyhedron* poly = hull.getConvexPolyhedron();
   const btVector3 d = b - a;
   float enter = 0.0f;
@@ -153,7 +154,8 @@ inline bool enterHull(const btConvexHullShape& hull, const btVector3& a, const b
 
 template <class Accept>
 struct ClosestRay {
-  ClosestRay(const btVector3& from, const btVector3& to, Accept& accept) : from(from), to(to), accept(accept) {}
+  ClosestRay(const btVector3& from, const btVector3& to, Accept& accept)
+      : from(from), to(to), accept(accept) {}
 
   void process(const btBroadphaseProxy* handle) {
     const auto* object = static_cast<const btCollisionObject*>(handle->m_clientObject);
@@ -163,14 +165,15 @@ struct ClosestRay {
     if (shape->isCompound()) {
       const auto* compound = static_cast<const btCompoundShape*>(shape);
       for (int i = 0; i < compound->getNumChildShapes(); ++i)
-        test(*object, *proxy, i, *compound->getChildShape(i), object->getWorldTransform() * compound->getChildTransform(i));
+        test(*object, *proxy, i, *compound->getChildShape(i),
+             object->getWorldTransform() * compound->getChildTransform(i));
     } else {
       test(*object, *proxy, -1, *shape, object->getWorldTransform());
     }
   }
 
-  void test(const btCollisionObject& object, const CollisionProxy& proxy, int child, const btCollisionShape& shape,
-            const btTransform& pose) {
+  void test(const btCollisionObject& object, const CollisionProxy& proxy, int child,
+            const btCollisionShape& shape, const btTransform& pose) {
     Collider* collider = proxy.part(child);
     if (collider == nullptr || !accept(proxy, *collider)) return;
     const btTransform inverse = pose.inverse();

@@ -45,13 +45,7 @@ TEST_F(DemolitionConnectivityTest, TheThreeWallsFormOneStructure) {
   frames(1);
   const auto& c = *building.getComponent<DemolitionConnectivity>();
   EXPECT_EQ(c.initShardAmount, 300);
-  const auto groups = c.graph().groups(c.buildingCluster());
-  EXPECT_EQ(groups.size(), 1u);
-  for (const auto& g : groups) {
-    std::printf("group of %zu:", g.size());
-    for (int i : g) if (i % 30 == 0 || g.size() < 30) std::printf(" %d", i);
-    std::printf("\n");
-  }
+  EXPECT_EQ(c.graph().groups(c.buildingCluster()).size(), 1u);
 }
 
 TEST_F(DemolitionConnectivityTest, PiecesApartLinkOnlyWithinExpand) {

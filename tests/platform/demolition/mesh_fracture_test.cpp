@@ -38,6 +38,31 @@ TEST(MeshFracture, FragmentsFillTheTransformedMesh) {
   EXPECT_NEAR(volume, 2 * 1.5 * 0.3, 1e-5);
 }
 
+// A fragment's own mesh read back as a solid (as the neighbour test does) is
+// convex and is its cell, thin fan triangles and single precision included.
+TEST(MeshFracture, FragmentMeshesReadBackAsTheirCells) {
+  const BoxMesh cube = unitCube();
+  const Vector3 sizes[] = {{2.3f, 1.5f, 0.3f}, {0.3f, 3, 2}, {0.3f, 1.5f, 2}};
+  for (int seed : {1, 5, 9}) {
+    for (const Vector3& size : sizes) {
+      const Matrix4x4 place = Matrix4x4::trs({-1.15f, 0.75f, 2.15f}, Quaternion::identity(), size);
+      for (const FragmentGeometry& f :
+           fractureMesh(cube.vertices, cube.triangles, place, {FragType::Voronoi, 30, seed, {}}).fragments) {
+        std::vector<detail::Vec3d> points;
+        for (const Vector3& v : f.mesh.vertices) {
+          const Vector3 w = f.position + v;
+          points.push_back({w.x, w.y, w.z});
+        }
+        std::vector<int> triangles = f.mesh.outerTriangles;
+        triangles.insert(triangles.end(), f.mesh.innerTriangles.begin(), f.mesh.innerTriangles.end());
+        const MeshSolid solid = makeMeshSolid(points, triangles);
+        ASSERT_EQ(solid.kind, MeshSolidKind::Convex) << "seed " << seed;
+        EXPECT_NEAR(solid.solid.volume(), f.cell.volume(), f.cell.volume() * 1e-3);
+      }
+    }
+  }
+}
+
 TEST(MeshFracture, KindsAndBadInput) {
   const BoxMesh cube = unitCube();
   const Matrix4x4 id = Matrix4x4::identity();

@@ -27,21 +27,33 @@ TEST_F(ColliderTest, ShapesHaveTheirSizesCentresAndScales) {
     float surface;  // distance from the origin to the surface along dir
   };
   const Case cases[] = {
-      {"box", [](GameObject& g) { g.addComponent<BoxCollider>().setSize({2, 4, 6}); }, {0, 1, 0}, 2.0f},
-      {"box centre", [](GameObject& g) { g.addComponent<BoxCollider>().setCenter({0, 0, 1}); }, {0, 0, 1}, 1.5f},
+      {"box",
+       [](GameObject& g) {
+         g.addComponent<BoxCollider>().setSize({2, 4, 6});
+       },
+       {0, 1, 0},
+       2.0f},
+      {"box centre",
+       [](GameObject& g) {
+         g.addComponent<BoxCollider>().setCenter({0, 0, 1});
+       },
+       {0, 0, 1},
+       1.5f},
       {"box scaled",
        [](GameObject& g) {
          g.transform().setLocalScale({3, 1, 1});
          g.addComponent<BoxCollider>();
        },
-       {1, 0, 0}, 1.5f},
+       {1, 0, 0},
+       1.5f},
       {"sphere", [](GameObject& g) { g.addComponent<SphereCollider>().setRadius(2); }, {1, 0, 0}, 2.0f},
       {"sphere scaled by the largest axis",
        [](GameObject& g) {
          g.transform().setLocalScale({1, 4, 2});
          g.addComponent<SphereCollider>();
        },
-       {1, 0, 0}, 2.0f},
+       {1, 0, 0},
+       2.0f},
       {"capsule along y", [](GameObject& g) { g.addComponent<CapsuleCollider>(); }, {0, 1, 0}, 1.0f},
       {"capsule along y, side", [](GameObject& g) { g.addComponent<CapsuleCollider>(); }, {1, 0, 0}, 0.5f},
       {"capsule along x",
@@ -51,15 +63,19 @@ TEST_F(ColliderTest, ShapesHaveTheirSizesCentresAndScales) {
          c.setHeight(5);
          c.setRadius(1);
        },
-       {1, 0, 0}, 2.5f},
+       {1, 0, 0},
+       2.5f},
       {"capsule shorter than its caps",
-       [](GameObject& g) { g.addComponent<CapsuleCollider>().setHeight(0.2f); }, {0, 1, 0}, 0.5f},
+       [](GameObject& g) { g.addComponent<CapsuleCollider>().setHeight(0.2f); },
+       {0, 1, 0},
+       0.5f},
       {"turned object",
        [](GameObject& g) {
          g.transform().setRotation(Quaternion::euler(0, 0, 90));
          g.addComponent<BoxCollider>().setSize({4, 1, 1});
        },
-       {0, 1, 0}, 2.0f},
+       {0, 1, 0},
+       2.0f},
   };
   for (const Case& c : cases) {
     GameObject& go = GameObject::create(c.what);

@@ -13,7 +13,7 @@ namespace plat::test {
 namespace {
 
 class DeterminismTest : public PhysicsTest {
-protected:
+ protected:
   static std::vector<float> runPile();
 };
 
@@ -22,9 +22,12 @@ std::vector<float> DeterminismTest::runPile() {
   made.emplace_back(box("Floor", {0, -0.5f, 0}, {40, 1, 40}));
   std::vector<Rigidbody*> bodies;
   for (int i = 0; i < 24; ++i) {
-    GameObject& go = box("Piece", {0.13f * static_cast<float>(i % 5), 0.6f + 0.55f * static_cast<float>(i), 0.07f * static_cast<float>(i % 3)},
-                                      {0.5f, 0.5f, 0.5f});
-    go.transform().setRotation(Quaternion::euler(7.0f * static_cast<float>(i), 11.0f * static_cast<float>(i), 0));
+    GameObject& go = box("Piece",
+                         {0.13f * static_cast<float>(i % 5), 0.6f + 0.55f * static_cast<float>(i),
+                          0.07f * static_cast<float>(i % 3)},
+                         {0.5f, 0.5f, 0.5f});
+    go.transform().setRotation(
+        Quaternion::euler(7.0f * static_cast<float>(i), 11.0f * static_cast<float>(i), 0));
     bodies.push_back(&body(go));
     made.emplace_back(go);
   }

@@ -15,7 +15,7 @@
 namespace plat::test {
 
 class PhysicsTest : public testkit::EngineTest {
-protected:
+ protected:
   static constexpr float dt = 0.02f;
 
   void SetUp() override {

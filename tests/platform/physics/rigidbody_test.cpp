@@ -6,6 +6,8 @@
 
 #include "physics_test.hpp"
 #include "platform/core/destroy.hpp"
+#include "platform/core/instantiate.hpp"
+#include "platform/physics/hinge_joint.hpp"
 
 namespace plat::test {
 namespace {
@@ -175,6 +177,29 @@ TEST_F(RigidbodyTest, DeactivatedObjectLeavesTheSimulation) {
   rb.gameObject().setActive(true);
   Physics::simulate(dt);
   EXPECT_LT(rb.transform().position().y, 5.0f);
+}
+
+TEST_F(RigidbodyTest, ACloneIsAnIndependentBodyWithTheSameSettings) {
+  Physics::setGravity(Vector3::zero());
+  GameObject& original = box("Crate", {0, 0, 0});
+  Rigidbody& rb = body(original, 4.0f);
+  rb.setDrag(0.5f);
+  rb.setCollisionFilter({8, ~8u});
+  HingeJoint& hinge = original.addComponent<HingeJoint>();
+  hinge.setAxis({0, 0, 1});
+  GameObject& clone = instantiate(original, {5, 0, 0}, Quaternion::identity());
+  Rigidbody& copy = *clone.getComponent<Rigidbody>();
+  EXPECT_EQ(copy.mass(), 4.0f);
+  EXPECT_EQ(copy.drag(), 0.5f);
+  EXPECT_EQ(copy.collisionFilter(), (CollisionFilter{8, ~8u}));
+  EXPECT_EQ(clone.getComponent<HingeJoint>()->axis(), Vector3(0, 0, 1));
+  EXPECT_EQ(clone.getComponent<Collider>()->attachedRigidbody(), &copy);
+  // Each is held by its own hinge where it was made.
+  copy.addForce({0, 10, 0}, ForceMode::VelocityChange);
+  steps(10);
+  EXPECT_NEAR(clone.transform().position().y, 0.0f, 1e-3f);
+  EXPECT_EQ(original.transform().position(), Vector3::zero());
+  EXPECT_NEAR(clone.transform().position().x, 5.0f, 1e-3f);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace plat::test {
 namespace {
 
 class Recorder2D : public Script {
-public:
+ public:
   static inline std::vector<std::string> heard;
   void onTriggerEnter2D(Collider2D& other) override {
     heard.push_back("enter " + gameObject().name() + " " + other.gameObject().name());
@@ -31,7 +31,7 @@ public:
 };
 
 class Physics2DTest : public testkit::EngineTest {
-protected:
+ protected:
   static constexpr float dt = 0.02f;
   void SetUp() override {
     EngineTest::SetUp();
