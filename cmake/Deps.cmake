@@ -6,7 +6,8 @@ find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 find_package(box2d REQUIRED)
 
-if(NUV_BUILD_TESTS)
+# The test fixtures (platform/testkit) use GoogleTest; benchmarks share them.
+if(NUV_BUILD_TESTS OR NUV_BUILD_BENCH)
   find_package(GTest REQUIRED)
   include(GoogleTest)
 endif()

@@ -47,8 +47,8 @@ class DynamicArray {
   void RemoveIfAll(Condition&& condition) {
     int i = 0;
     while (i < numberOfItems) {
-      if (condition(items[static_cast<std::size_t>(i)])) {
-        items[static_cast<std::size_t>(i)] = items[static_cast<std::size_t>(numberOfItems - 1)];
+      if (condition((*this)[i])) {
+        (*this)[i] = (*this)[numberOfItems - 1];
         --numberOfItems;
       } else {
         ++i;
@@ -60,8 +60,8 @@ class DynamicArray {
   template <class Condition>
   void RemoveIfFirst(Condition&& condition) {
     for (int i = 0; i < numberOfItems; ++i) {
-      if (condition(items[static_cast<std::size_t>(i)])) {
-        items[static_cast<std::size_t>(i)] = items[static_cast<std::size_t>(numberOfItems - 1)];
+      if (condition((*this)[i])) {
+        (*this)[i] = (*this)[numberOfItems - 1];
         --numberOfItems;
         return;
       }

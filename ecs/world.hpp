@@ -101,6 +101,7 @@ class World {
   EntityDataList entityDataList{32};
   ArchetypeMap archetypeMap;
   std::vector<std::shared_ptr<Query>> queries;
+  /// Every filter bound to this world, in binding order; they live in their systems.
   std::vector<FilterBase*> filters;
   DynamicArray<ComponentOperation> delayedComponentOperations{32};
   DynamicArray<TagOperation> delayedTagOperations{32};

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the ECS benchmark suite of a build folder and prints a summary table:
-# case, entity count, ns per entity, and the target at 10^6 entities.
+# case, entity count, ns per entity (the median of three runs, which keeps a
+# busy machine from skewing one figure), and the target at 10^6 entities.
 set -euo pipefail
 build=${1:-build/release}
 bench="$build/bench/ecs/ecs_bench"
@@ -10,8 +11,9 @@ if [[ ! -x "$bench" ]]; then
 fi
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
-"$bench" --benchmark_out="$json" --benchmark_out_format=json --benchmark_format=console --benchmark_color=false \
-  > /dev/null
+"$bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  --benchmark_out="$json" --benchmark_out_format=json --benchmark_format=console --benchmark_color=false \
+  > /dev/null 2>&1 || { echo "ecs_bench failed" >&2; exit 1; }
 python3 - "$json" <<'PY'
 import json, sys
 
@@ -26,6 +28,8 @@ targets = {
 }
 rows = []
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
     name, n = b["name"].split("/")[0], int(b["entities"])
     ns = b["per_entity"] * 1e9
     target = targets.get(name) if n == 1_000_000 else None

@@ -19,8 +19,8 @@ void Accept(std::vector<plat::Vector2>& result, plat::Vector2 p) {
   if (result.empty() || plat::Vector2::distance(result.back(), p) > MinPointDistance) result.push_back(p);
 }
 
-void RoundCorner(std::vector<plat::Vector2>& result, plat::Vector2 prev, plat::Vector2 cur, plat::Vector2 next,
-                 float radius, float stepAngle) {
+void RoundCorner(std::vector<plat::Vector2>& result, plat::Vector2 prev, plat::Vector2 cur,
+                 plat::Vector2 next, float radius, float stepAngle) {
   const plat::Vector2 a = cur - prev;
   const plat::Vector2 h = cur - next;
   const float k = std::fabs(std::tan((std::atan2(a.y, a.x) - std::atan2(h.y, h.x)) / 2.0f));
@@ -46,8 +46,8 @@ void RoundCorner(std::vector<plat::Vector2>& result, plat::Vector2 prev, plat::V
   if (count > 1) {
     const plat::Vector2 start = from.normalized();
     for (int i = 0; i <= count; ++i)
-      Accept(result, center + VectorMath::Rotate(start, sign * arc * static_cast<float>(i) /
-                                                            static_cast<float>(count)) *
+      Accept(result, center + VectorMath::Rotate(
+                                  start, sign * arc * static_cast<float>(i) / static_cast<float>(count)) *
                                   arcRadius);
   } else {
     Accept(result, cur);
@@ -86,7 +86,8 @@ std::vector<plat::Vector2> SmoothLine(const std::vector<plat::Vector2>& points, 
   if (n == 0) return result;
   if (loop) {
     for (std::size_t i = 0; i < n; ++i)
-      RoundCorner(result, points[(i + n - 1) % n], points[i], points[(i + 1) % n], radius, smoothingStepAngle);
+      RoundCorner(result, points[(i + n - 1) % n], points[i], points[(i + 1) % n], radius,
+                  smoothingStepAngle);
     return result;
   }
   Accept(result, points[0]);
@@ -98,8 +99,8 @@ std::vector<plat::Vector2> SmoothLine(const std::vector<plat::Vector2>& points, 
 
 float RandomSign() { return plat::Random::value() < 0.5f ? 1.0f : -1.0f; }
 
-plat::Vector3 HermiteInterpolate(plat::Vector3 p0, plat::Vector3 p1, plat::Vector3 p2, plat::Vector3 p3, float t,
-                                 float tension, float bias) {
+plat::Vector3 HermiteInterpolate(plat::Vector3 p0, plat::Vector3 p1, plat::Vector3 p2, plat::Vector3 p3,
+                                 float t, float tension, float bias) {
   const float t2 = t * t;
   const float t3 = t2 * t;
   const plat::Vector3 m0 = (p1 - p0) * (1.0f + bias) * (1.0f - tension) / 2.0f +
@@ -111,4 +112,3 @@ plat::Vector3 HermiteInterpolate(plat::Vector3 p0, plat::Vector3 p1, plat::Vecto
 }
 
 }  // namespace NuvakLib::Math::NuvMath
-

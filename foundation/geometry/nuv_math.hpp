@@ -32,7 +32,7 @@ std::vector<plat::Vector2> SmoothLine(const std::vector<plat::Vector2>& points, 
 float RandomSign();
 
 /// The Hermite curve from p1 (t = 0) to p2 (t = 1), p0 and p3 shaping its tangents.
-plat::Vector3 HermiteInterpolate(plat::Vector3 p0, plat::Vector3 p1, plat::Vector3 p2, plat::Vector3 p3, float t,
-                                 float tension, float bias);
+plat::Vector3 HermiteInterpolate(plat::Vector3 p0, plat::Vector3 p1, plat::Vector3 p2, plat::Vector3 p3,
+                                 float t, float tension, float bias);
 
 }  // namespace NuvakLib::Math::NuvMath

@@ -118,11 +118,11 @@ std::vector<plat::Vector2> CombineAll(const std::vector<plat::Vector2>& path,
   std::vector<Hole> order;
   order.reserve(holes.size());
   for (const auto& hole : holes)
-    order.push_back({&hole, hole.empty() ? -std::numeric_limits<float>::infinity() : hole[RightmostIndex(hole)].x});
+    order.push_back(
+        {&hole, hole.empty() ? -std::numeric_limits<float>::infinity() : hole[RightmostIndex(hole)].x});
   // Larger x first; equal keys keep their given order.
-  NuvakLib::SortExtensions::Sort<Hole>(order, [](const Hole& a, const Hole& b) {
-    return a.maxX > b.maxX ? -1 : (a.maxX < b.maxX ? 1 : 0);
-  });
+  NuvakLib::SortExtensions::Sort<Hole>(
+      order, [](const Hole& a, const Hole& b) { return a.maxX > b.maxX ? -1 : (a.maxX < b.maxX ? 1 : 0); });
   std::vector<plat::Vector2> result = path;
   for (const Hole& hole : order) result = Combine(result, *hole.points);
   return result;

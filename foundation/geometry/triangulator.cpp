@@ -12,7 +12,8 @@ namespace {
 
 float Cross(plat::Vector2 a, plat::Vector2 b) { return a.x * b.y - a.y * b.x; }
 
-void SetMesh(plat::Mesh& mesh, const std::vector<plat::Vector3>& vertices, const std::vector<std::int32_t>& indices) {
+void SetMesh(plat::Mesh& mesh, const std::vector<plat::Vector3>& vertices,
+             const std::vector<std::int32_t>& indices) {
   mesh.clear();
   mesh.setVertices(vertices);
   mesh.setTriangles(indices);
@@ -39,7 +40,8 @@ bool Snip(const std::vector<plat::Vector2>& points, std::int32_t u, std::int32_t
   if ((B.x - A.x) * (C.y - A.y) - (B.y - A.y) * (C.x - A.x) < plat::Mathf::Epsilon) return false;
   for (std::int32_t p = 0; p < n; ++p) {
     if (p == u || p == v || p == w) continue;
-    if (InsideTriangle(A, B, C, points[static_cast<std::size_t>(V[static_cast<std::size_t>(p)])])) return false;
+    if (InsideTriangle(A, B, C, points[static_cast<std::size_t>(V[static_cast<std::size_t>(p)])]))
+      return false;
   }
   return true;
 }

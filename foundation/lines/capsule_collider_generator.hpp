@@ -21,7 +21,8 @@ class CapsuleColliderGenerator {
   std::vector<plat::Ref<plat::CapsuleCollider>> colliders;
 
   /// Fits one capsule to each segment (the path data must be updated for its points).
-  void UpdateCollider(plat::Transform& lineTransform, const PathData& pathData, const PipeMeshSettings& meshSettings);
+  void UpdateCollider(plat::Transform& lineTransform, const PathData& pathData,
+                      const PipeMeshSettings& meshSettings);
   /// Deactivates the container when there is one.
   void DisableCollider();
 

@@ -48,8 +48,10 @@ void Examples::update() {
     auto& positions = line->pathData.positions;
     positions.clear();
     for (std::int32_t j = 0; j < jigglePointCount; ++j) {
-      const float t = jigglePointCount > 1 ? static_cast<float>(j) / static_cast<float>(jigglePointCount - 1) : 0.0f;
-      positions.push_back(MathUtils::CalculateBezier(plat::Vector3::zero(), end * 0.25f + plat::Vector3::up() * s, end,
+      const float t =
+          jigglePointCount > 1 ? static_cast<float>(j) / static_cast<float>(jigglePointCount - 1) : 0.0f;
+      positions.push_back(MathUtils::CalculateBezier(plat::Vector3::zero(),
+                                                     end * 0.25f + plat::Vector3::up() * s, end,
                                                      end * 0.75f + plat::Vector3::down() * s, t));
     }
   }

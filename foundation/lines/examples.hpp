@@ -33,9 +33,11 @@ class Examples : public plat::Script {
   std::vector<plat::Ref<LineRenderer3D>> lines;
   std::vector<plat::Vector3> zigZagPositions = {{0, 0, 0}, {0, 0, 1}, {1, 0, 1}, {1, 0, 2}, {0, 0, 2},
                                                 {0, 1, 2}, {0, 1, 3}, {0, 0, 3}, {0, 0, 4}, {0, 0, 5}};
-  std::vector<plat::Vector3> sharpPositions = {{0, 0, 0},    {0, 0, 10}, {0, 0, 0},    {1, 0, 0}, {1.1f, 0, 10},
-                                               {1, 0, 10},   {2, 0, 0},  {2.1f, 10, 0}, {2, 0, 0}};
-  std::vector<plat::Vector3> straightPositions = {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, {0, 0, 5}};
+  std::vector<plat::Vector3> sharpPositions = {{0, 0, 0}, {0, 0, 10},    {0, 0, 0},
+                                               {1, 0, 0}, {1.1f, 0, 10}, {1, 0, 10},
+                                               {2, 0, 0}, {2.1f, 10, 0}, {2, 0, 0}};
+  std::vector<plat::Vector3> straightPositions = {{0, 0, 0}, {0, 0, 1}, {0, 0, 2},
+                                                  {0, 0, 3}, {0, 0, 4}, {0, 0, 5}};
 
   template <class V>
   void fields(V& v) {

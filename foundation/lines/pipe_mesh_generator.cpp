@@ -89,20 +89,25 @@ bool PipeMeshGenerator::PrepareBuffers(const PathData& pathData, MeshData& meshD
   directionLookUp = std::vector<DirectionInfo>(static_cast<std::size_t>(v));
   for (std::int32_t j = 0; j < v; ++j) {
     const float t = static_cast<float>(j) / static_cast<float>(v - 1);
-    directionLookUp[static_cast<std::size_t>(j)] = {{std::cos(2.0f * Pi * t), std::sin(2.0f * Pi * t), 0.0f}, t};
+    directionLookUp[static_cast<std::size_t>(j)] = {{std::cos(2.0f * Pi * t), std::sin(2.0f * Pi * t), 0.0f},
+                                                    t};
   }
   return true;
 }
 
 void PipeMeshGenerator::AddRing(MeshData& meshData, plat::Vector3 position, plat::Quaternion rotation,
                                 float length, const PipeMeshSettings& settings) {
+  // The frame's axes once per ring turn every direction (no rotation per vertex).
+  const plat::Vector3 right = rotation * plat::Vector3::right();
+  const plat::Vector3 up = rotation * plat::Vector3::up();
   const float v = WrapV(length * settings.lengthToUV);
   const auto base = static_cast<std::size_t>(vertexCounter_);
   for (std::size_t j = 0; j < directionLookUp.size(); ++j) {
-    const plat::Vector3 normal = rotation * directionLookUp[j].dir;
+    const DirectionInfo& info = directionLookUp[j];
+    const plat::Vector3 normal = right * info.dir.x + up * info.dir.y;
     meshData.vertices[base + j] = position + normal * settings.radius;
     meshData.normals[base + j] = normal;
-    meshData.uvs[base + j] = plat::Vector2(1.0f - directionLookUp[j].t, v);
+    meshData.uvs[base + j] = plat::Vector2(1.0f - info.t, v);
   }
   vertexCounter_ += settings.vertexPerLoop;
 }
@@ -142,7 +147,8 @@ void PipeMeshGenerator::AddBodyRings(const PathData& pathData, MeshData& meshDat
         const plat::Vector3 position = l <= 0.5f ? P - fp * r + fp * r * plat::Mathf::clamp01(2.0f * l)
                                                  : P + fn * r * plat::Mathf::clamp01(2.0f * (l - 0.5f));
         length += 2.0f * r * f;
-        AddRing(meshData, position, plat::Quaternion::slerp(rotations[prev], rotations[cur], l), length, settings);
+        AddRing(meshData, position, plat::Quaternion::slerp(rotations[prev], rotations[cur], l), length,
+                settings);
       }
     }
     length += lengths.back() - r;
@@ -187,7 +193,8 @@ void PipeMeshGenerator::CreateMeshSmoothEnded(const PathData& pathData, MeshData
                                               const PipeMeshSettings& settings) {
   if (!PrepareBuffers(pathData, meshData, settings, true)) return;
   const std::int32_t v = settings.vertexPerLoop;
-  const std::int32_t bodyRings = settings.nCornerLoops * (static_cast<std::int32_t>(pathData.positions.size()) - 2) + 2;
+  const std::int32_t bodyRings =
+      settings.nCornerLoops * (static_cast<std::int32_t>(pathData.positions.size()) - 2) + 2;
   std::int32_t* out = WriteRingStrip(meshData.triangles.data(), v, 0, bodyRings - 1);
   WriteRoundedCapTriangles(out, v, bodyRings);
   AddBodyRings(pathData, meshData, settings, settings.radius * Pi / 2.0f);
@@ -198,7 +205,8 @@ void PipeMeshGenerator::CreatePipeFlatEnded(const PathData& pathData, MeshData& 
                                             const PipeMeshSettings& settings) {
   if (!PrepareBuffers(pathData, meshData, settings, false)) return;
   const std::int32_t v = settings.vertexPerLoop;
-  const std::int32_t bodyRings = settings.nCornerLoops * (static_cast<std::int32_t>(pathData.positions.size()) - 2) + 2;
+  const std::int32_t bodyRings =
+      settings.nCornerLoops * (static_cast<std::int32_t>(pathData.positions.size()) - 2) + 2;
   WriteRingStrip(meshData.triangles.data(), v, 0, bodyRings - 1);
   const std::int32_t first = v * bodyRings;
   PipeMeshGeneratorFlat::AddFlatEndCapTriangles(meshData, v, first, 6 * v * (bodyRings - 1));

@@ -80,25 +80,38 @@ void PipeMeshGeneratorFlat::UpdateDirections(const PipeMeshSettings& settings) {
   tableAngleOffset_ = settings.angleOffset;
 }
 
-void PipeMeshGeneratorFlat::AddRing(MeshData& meshData, plat::Vector3 position, plat::Quaternion rotation,
-                                    float length, const PipeMeshSettings& settings) {
-  bool useNormal2 = normalToggle_;
-  normalToggle_ = !normalToggle_;
-  const float v = WrapV(length * settings.lengthToUV);
-  const auto base = static_cast<std::size_t>(vertexCounter_);
-  for (std::size_t j = 0; j < directionLookUp.size(); ++j) {
-    const DirectionInfo& info = directionLookUp[j];
-    meshData.vertices[base + j] = position + rotation * info.dir * settings.radius;
-    meshData.normals[base + j] = rotation * (useNormal2 ? info.normal2 : info.normal1);
-    meshData.uvs[base + j] = plat::Vector2(1.0f - info.t, v);
-    useNormal2 = !useNormal2;
-  }
-  vertexCounter_ += settings.vertexPerLoop;
-}
-
+// The rings of one place share positions and UVs and differ in their normals, so the
+// frame's axes are taken once and every ring direction is turned with them.
 void PipeMeshGeneratorFlat::AddRings(MeshData& meshData, plat::Vector3 position, plat::Quaternion rotation,
                                      float length, const PipeMeshSettings& settings, int count) {
-  for (int i = 0; i < count; ++i) AddRing(meshData, position, rotation, length, settings);
+  const plat::Vector3 right = rotation * plat::Vector3::right();
+  const plat::Vector3 up = rotation * plat::Vector3::up();
+  const float v = WrapV(length * settings.lengthToUV);
+  const float radius = settings.radius;
+  const std::size_t stride = directionLookUp.size();
+  const auto base = static_cast<std::size_t>(vertexCounter_);
+  plat::Vector3* vertices = meshData.vertices.data() + base;
+  plat::Vector3* normals = meshData.normals.data() + base;
+  plat::Vector2* uvs = meshData.uvs.data() + base;
+  for (std::size_t j = 0; j < stride; ++j) {
+    const DirectionInfo& info = directionLookUp[j];
+    const plat::Vector3 dir = right * info.dir.x + up * info.dir.y;
+    const plat::Vector3 normal1 = right * info.normal1.x + up * info.normal1.y;
+    const plat::Vector3 normal2 = right * info.normal2.x + up * info.normal2.y;
+    const plat::Vector3 vertex = position + dir * radius;
+    const plat::Vector2 uv(1.0f - info.t, v);
+    // Ring k starts with normal2 when the toggle was set for it, and each vertex flips it.
+    bool useNormal2 = normalToggle_ != (j % 2 == 1);
+    for (int k = 0; k < count; ++k) {
+      const std::size_t at = static_cast<std::size_t>(k) * stride + j;
+      vertices[at] = vertex;
+      normals[at] = useNormal2 ? normal2 : normal1;
+      uvs[at] = uv;
+      useNormal2 = !useNormal2;
+    }
+  }
+  if (count % 2 == 1) normalToggle_ = !normalToggle_;
+  vertexCounter_ += count * settings.vertexPerLoop;
 }
 
 void PipeMeshGeneratorFlat::CreatePipeFlatEnded(const PathData& pathData, MeshData& meshData,

@@ -50,8 +50,6 @@ class PipeMeshGeneratorFlat {
 
  private:
   void UpdateDirections(const PipeMeshSettings& settings);
-  void AddRing(MeshData& meshData, plat::Vector3 position, plat::Quaternion rotation, float length,
-               const PipeMeshSettings& settings);
   void AddRings(MeshData& meshData, plat::Vector3 position, plat::Quaternion rotation, float length,
                 const PipeMeshSettings& settings, int count);
 

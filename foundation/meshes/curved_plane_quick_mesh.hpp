@@ -25,8 +25,8 @@ class CurvedPlaneQuickMesh : public plat::Script {
   /// Appends the vertex at (x, y, z), then moves vertex i onto the fillet with its normal.
   void SetVertex(std::int32_t i, float x, float y, float z);
   /// Appends (v00, v01, v10) and (v10, v01, v11).
-  static void SetQuad(std::vector<std::int32_t>& triangles, std::int32_t v00, std::int32_t v10, std::int32_t v01,
-                      std::int32_t v11);
+  static void SetQuad(std::vector<std::int32_t>& triangles, std::int32_t v00, std::int32_t v10,
+                      std::int32_t v01, std::int32_t v11);
 
   float xSize = 1.0f;
   float ySize = 1.0f;

@@ -23,8 +23,8 @@ class PlaneQuickMesh : public plat::Script {
   /// Appends the vertex with the plane's normal; i is its index.
   void SetVertex(std::int32_t i, float x, float y, float z);
   /// Appends (v00, v01, v10) and (v10, v01, v11).
-  static void SetQuad(std::vector<std::int32_t>& triangles, std::int32_t v00, std::int32_t v10, std::int32_t v01,
-                      std::int32_t v11);
+  static void SetQuad(std::vector<std::int32_t>& triangles, std::int32_t v00, std::int32_t v10,
+                      std::int32_t v01, std::int32_t v11);
 
   float xSize = 1.0f;
   float zSize = 1.0f;

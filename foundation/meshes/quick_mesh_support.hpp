@@ -1,7 +1,7 @@
 #pragma once
 // What the quick mesh components share: the mesh guard and the quad order.
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 

@@ -25,8 +25,8 @@ class RoundedCubeQuickMesh : public plat::Script {
   /// Appends the vertex at (x, y, z), then moves vertex i onto the rounded surface with its normal.
   void SetVertex(std::int32_t i, float x, float y, float z);
   /// Appends (v00, v01, v10) and (v10, v01, v11).
-  static void SetQuad(std::vector<std::int32_t>& triangles, std::int32_t v00, std::int32_t v10, std::int32_t v01,
-                      std::int32_t v11);
+  static void SetQuad(std::vector<std::int32_t>& triangles, std::int32_t v00, std::int32_t v10,
+                      std::int32_t v01, std::int32_t v11);
   /// The quads between the top ring (of `ring` vertices) and the top cap, facing up.
   void CreateTopFace(std::vector<std::int32_t>& triangles, std::int32_t ring) const;
   /// The same below, facing down.
@@ -55,7 +55,8 @@ class RoundedCubeQuickMesh : public plat::Script {
   std::int32_t Steps() const { return extraVrtxNumber + 1; }
   /// The vertex at (row, col) of a cap's (2c + 2)-square grid: the ring starting at
   /// ringBase on the border, the cap starting at capBase inside.
-  std::int32_t CapGridVertex(std::int32_t row, std::int32_t col, std::int32_t ringBase, std::int32_t capBase) const;
+  std::int32_t CapGridVertex(std::int32_t row, std::int32_t col, std::int32_t ringBase,
+                             std::int32_t capBase) const;
   void CreateCapFace(std::vector<std::int32_t>& triangles, std::int32_t ringBase, std::int32_t capBase,
                      bool up) const;
 };

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "platform/core/player.hpp"
 #include "platform/io/files.hpp"
+#include "platform/io/prefs.hpp"
 
 namespace plat {
 
@@ -49,8 +51,22 @@ void Application::setSystemLanguage(SystemLanguage language) {
   languageSet_ = true;
 }
 
+void Application::quit() {
+  if (quitting_) return;
+  quitting_ = true;
+  if (!Player::inFrame()) finishQuit();
+}
+
+void Application::finishQuit() {
+  if (!quitting_ || finished_) return;
+  finished_ = true;
+  if (Prefs::loaded()) Prefs::save();
+}
+
 void Application::resetForTests() {
   targetFrameRate_ = -1;
+  quitting_ = false;
+  finished_ = false;
   languageSet_ = false;
   language_ = SystemLanguage::Unknown;
 }

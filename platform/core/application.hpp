@@ -43,10 +43,23 @@ class Application {
   /// The language named by a locale string such as "fr_FR.UTF-8" or "zh_TW".
   static SystemLanguage languageFromLocale(const std::string& locale);
 
+  /// Ends the application: the frame running now is finished, then the
+  /// preferences (when used) are saved and Player::run returns. Outside a frame
+  /// this happens at once. Later calls do nothing.
+  static void quit();
+  /// Whether quit was called.
+  static bool isQuitting() { return quitting_; }
+
   static void resetForTests();
 
  private:
+  friend class Player;
+  // The end of quit: at the end of the frame, or at once outside one.
+  static void finishQuit();
+
   static inline int targetFrameRate_ = -1;
+  static inline bool quitting_ = false;
+  static inline bool finished_ = false;
   static inline bool languageSet_ = false;
   static inline SystemLanguage language_ = SystemLanguage::Unknown;
 };

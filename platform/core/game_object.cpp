@@ -59,7 +59,7 @@ Component& GameObject::addComponent(const ComponentType& type) {
   if (dynamic_cast<Transform*>(component.get()) != nullptr)
     throw PlatformError("GameObject::addComponent: " + toString() + " already has its one Transform");
   Component& added = detail::Lifecycle::attach(*this, std::move(component), type);
-  if (activeInHierarchy_ && !destroying_) detail::Lifecycle::activate(*this);
+  detail::Lifecycle::componentAdded(added);
   return added;
 }
 

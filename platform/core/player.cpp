@@ -5,9 +5,11 @@
 #include <chrono>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/log.hpp"
+#include "platform/core/application.hpp"
 #include "platform/core/detail/lifecycle.hpp"
 #include "platform/core/detail/routine_runner.hpp"
 #include "platform/core/time.hpp"
@@ -33,12 +35,21 @@ constexpr double stepTolerance = 1e-6;
 std::chrono::steady_clock::time_point lastFrameStart;
 bool haveLastFrame = false;
 
+bool registered(const std::vector<HookEntry>& list, std::uint64_t id) {
+  return std::any_of(list.begin(), list.end(), [id](const HookEntry& e) { return e.id == id && e.hook; });
+}
+
 void runHooks(PlayerPhase phase) {
-  auto& list = hooks[static_cast<std::size_t>(phase)];
-  // Index loop: a hook may add or remove hooks (removed ones are emptied in place).
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (!list[i].hook) continue;
-    Player::Hook hook = list[i].hook;
+  const auto& list = hooks[static_cast<std::size_t>(phase)];
+  // The hooks of the phase as it begins: a hook may add or remove hooks, and
+  // the list shifts under it. Added ones run from the next frame on; removed
+  // ones no longer run.
+  std::vector<std::pair<std::uint64_t, Player::Hook>> due;
+  due.reserve(list.size());
+  for (const HookEntry& e : list)
+    if (e.hook) due.emplace_back(e.id, e.hook);
+  for (const auto& [id, hook] : due) {
+    if (!registered(list, id)) continue;
     try {
       hook();
     } catch (const std::exception& e) {
@@ -125,10 +136,12 @@ void Player::frame(float unscaledDeltaTime) {
   runHooks(PlayerPhase::FrameEnd);
   detail::Lifecycle::releaseMemory();
   inFrame_ = false;
+  if (Application::isQuitting()) Application::finishQuit();
 }
 
 int Player::run(int maxFrames, const std::function<bool()>& until) {
   for (int i = 0; i < maxFrames; ++i) {
+    if (Application::isQuitting()) return i;
     frame();
     if (until && until()) return i + 1;
   }

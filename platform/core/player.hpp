@@ -9,7 +9,8 @@
 //   updates (in the order scripts were awoken); routines (next frame, timed,
 //     condition and async waits); Animation hooks (animators, particles, audio);
 //   late updates; Layout hooks (layout, drawing); on-GUI calls;
-//   end-of-frame routines; deferred destroys; FrameEnd hooks (debug lines expire).
+//   end-of-frame routines; deferred destroys; FrameEnd hooks (debug lines expire);
+//   after a frame in which Application::quit was called, the quit's end.
 // Headless runs use virtual frames of 1/60 s unless set otherwise.
 // Hooks are small ordered lists: lower `order` first, then registration order.
 
@@ -35,7 +36,8 @@ class Player {
   static void frame();
   /// One frame with the given unscaled frame time in seconds.
   static void frame(float unscaledDeltaTime);
-  /// Runs frames; stops early once `until` holds after a frame. Returns the frames run.
+  /// Runs frames; stops early once `until` holds after a frame, and runs none
+  /// once the application quits. Returns the frames run.
   static int run(int maxFrames, const std::function<bool()>& until = {});
 
   static float virtualFrameTime() { return virtualFrameTime_; }

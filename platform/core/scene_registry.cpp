@@ -1,5 +1,7 @@
 #include "platform/core/scene_registry.hpp"
 
+#include <string>
+
 #include "base/log.hpp"
 #include "platform/core/detail/lifecycle.hpp"
 
@@ -27,6 +29,15 @@ int SceneRegistry::beginScene(std::string name) {
   names_.push_back(std::move(name));
   active_ = static_cast<int>(names_.size()) - 1;
   return active_;
+}
+
+bool SceneRegistry::setActiveScene(int scene) {
+  if (scene <= keptScene || scene >= static_cast<int>(names_.size())) {
+    base::Log::error("SceneRegistry::setActiveScene: " + std::to_string(scene) + " is not a loaded scene");
+    return false;
+  }
+  active_ = scene;
+  return true;
 }
 
 void SceneRegistry::unloadAllExceptKept() {

@@ -5,7 +5,7 @@
 //   keptScene       objects marked to survive scene loads (dontDestroyOnLoad);
 //   2 and up        loaded scenes; new objects go to the active one.
 // Children belong to their root's scene. The scene manager (platform/scene)
-// drives loads with beginScene and unloadAllExceptKept.
+// drives loads with beginScene, setActiveScene and unloadAllExceptKept.
 
 #include <string>
 #include <vector>
@@ -27,6 +27,10 @@ class SceneRegistry {
 
   /// Starts a new scene with the name and makes it the active one.
   static int beginScene(std::string name);
+  /// Makes a scene begun before the active one again (a load that failed goes
+  /// back to the scene it started from). The templates and kept scenes and
+  /// unknown ids are logged and ignored (false).
+  static bool setActiveScene(int scene);
   /// destroyImmediate of every root object of the loaded scenes (not templates,
   /// not kept), in creation order.
   static void unloadAllExceptKept();

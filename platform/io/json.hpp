@@ -34,4 +34,8 @@ std::string dumpCompact(const Json& value);
 /// Human-readable: members on their own lines, indented by two spaces.
 std::string dumpIndented(const Json& value);
 
+/// A member name as one token of a JSON pointer ("a/b~c" -> "a~1b~0c"), for
+/// messages that name a member.
+std::string jsonPointerToken(std::string_view name);
+
 }  // namespace plat

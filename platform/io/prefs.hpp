@@ -35,6 +35,10 @@ class Prefs {
   /// logged, the values stay in memory and the file keeps its old content.
   static bool save();
 
+  /// Whether the values are in memory (something read or wrote them since the
+  /// start or the last reset), so that there may be something to save.
+  static bool loaded() { return values_.has_value(); }
+
   /// The file of the store, in the current data folder.
   static std::filesystem::path filePath();
 

@@ -186,10 +186,4 @@ Quaternion Quaternion::rotateTowards(Quaternion from, Quaternion to, float maxDe
   return slerpUnclamped(from, to, std::min(1.0f, maxDegreesDelta / total));
 }
 
-Vector3 operator*(Quaternion q, Vector3 v) {
-  const Vector3 u{q.x, q.y, q.z};
-  const Vector3 t = Vector3::cross(u, v) * 2.0f;
-  return v + t * q.w + Vector3::cross(u, t);
-}
-
 }  // namespace plat

@@ -69,7 +69,11 @@ constexpr Quaternion operator*(Quaternion a, Quaternion b) {
 }
 
 /// v rotated by q (q is assumed to be of unit length).
-Vector3 operator*(Quaternion q, Vector3 v);
+inline Vector3 operator*(Quaternion q, Vector3 v) {
+  const Vector3 u{q.x, q.y, q.z};
+  const Vector3 t = Vector3::cross(u, v) * 2.0f;
+  return v + t * q.w + Vector3::cross(u, t);
+}
 
 /// Same rotation within rounding, as the engine's: the dot product exceeds 1 - 1e-6.
 constexpr bool operator==(Quaternion a, Quaternion b) { return Quaternion::dot(a, b) > 0.999999f; }

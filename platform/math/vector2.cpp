@@ -51,8 +51,4 @@ float Vector2::signedAngle(Vector2 from, Vector2 to) {
   return angle(from, to) * Mathf::sign(from.x * to.y - from.y * to.x);
 }
 
-Vector2 Vector2::min(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
-
-Vector2 Vector2::max(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
-
 }  // namespace plat

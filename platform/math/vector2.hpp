@@ -1,6 +1,8 @@
 #pragma once
 // A 2D vector of floats (UI, screen and 2D physics space).
 
+#include <algorithm>
+
 namespace plat {
 
 struct Vector2 {
@@ -40,8 +42,8 @@ struct Vector2 {
   /// The angle, positive for a counter-clockwise turn from `from` to `to`.
   static float signedAngle(Vector2 from, Vector2 to);
   static constexpr Vector2 scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-  static Vector2 min(Vector2 a, Vector2 b);
-  static Vector2 max(Vector2 a, Vector2 b);
+  static constexpr Vector2 min(Vector2 a, Vector2 b) { return {std::min(a.x, b.x), std::min(a.y, b.y)}; }
+  static constexpr Vector2 max(Vector2 a, Vector2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
 
   constexpr Vector2& operator+=(Vector2 o) { return x += o.x, y += o.y, *this; }
   constexpr Vector2& operator-=(Vector2 o) { return x -= o.x, y -= o.y, *this; }

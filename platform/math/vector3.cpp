@@ -24,13 +24,6 @@ float& Vector3::operator[](int index) {
   }
 }
 
-float Vector3::magnitude() const { return std::sqrt(sqrMagnitude()); }
-
-Vector3 Vector3::normalized() const {
-  const float length = magnitude();
-  return length > 1e-5f ? *this / length : zero();
-}
-
 float Vector3::distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
 
 Vector3 Vector3::lerp(Vector3 a, Vector3 b, float t) { return lerpUnclamped(a, b, Mathf::clamp01(t)); }
@@ -63,14 +56,6 @@ Vector3 Vector3::projectOnPlane(Vector3 v, Vector3 planeNormal) {
   const float sqrLength = planeNormal.sqrMagnitude();
   if (sqrLength < Mathf::Epsilon) return v;
   return v - planeNormal * (dot(v, planeNormal) / sqrLength);
-}
-
-Vector3 Vector3::min(Vector3 a, Vector3 b) {
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-}
-
-Vector3 Vector3::max(Vector3 a, Vector3 b) {
-  return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
 }
 
 }  // namespace plat

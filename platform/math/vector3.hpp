@@ -1,6 +1,9 @@
 #pragma once
 // A 3D vector of floats in the engine's space: left-handed, y up, z forward.
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/math/vector2.hpp"
 
 namespace plat {
@@ -32,7 +35,7 @@ struct Vector3 {
   /// (x, y).
   constexpr Vector2 xy() const { return {x, y}; }
 
-  float magnitude() const;
+  float magnitude() const { return std::sqrt(sqrMagnitude()); }
   constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
   /// The unit vector in this direction; zero when the length is at most 1e-5.
   Vector3 normalized() const;
@@ -58,8 +61,12 @@ struct Vector3 {
   /// v minus its projection on planeNormal; v itself when the normal's squared length is below Epsilon.
   static Vector3 projectOnPlane(Vector3 v, Vector3 planeNormal);
   static constexpr Vector3 scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-  static Vector3 min(Vector3 a, Vector3 b);
-  static Vector3 max(Vector3 a, Vector3 b);
+  static constexpr Vector3 min(Vector3 a, Vector3 b) {
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+  }
+  static constexpr Vector3 max(Vector3 a, Vector3 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+  }
 
   constexpr Vector3& operator+=(Vector3 o) { return x += o.x, y += o.y, z += o.z, *this; }
   constexpr Vector3& operator-=(Vector3 o) { return x -= o.x, y -= o.y, z -= o.z, *this; }
@@ -73,6 +80,11 @@ constexpr Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
 constexpr Vector3 operator*(Vector3 a, float d) { return {a.x * d, a.y * d, a.z * d}; }
 constexpr Vector3 operator*(float d, Vector3 a) { return {a.x * d, a.y * d, a.z * d}; }
 constexpr Vector3 operator/(Vector3 a, float d) { return {a.x / d, a.y / d, a.z / d}; }
+
+inline Vector3 Vector3::normalized() const {
+  const float length = magnitude();
+  return length > 1e-5f ? *this / length : zero();
+}
 
 /// Approximate, as the engine's: the squared distance is below 1e-10.
 constexpr bool operator==(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }

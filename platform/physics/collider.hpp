@@ -70,6 +70,8 @@ class Collider : public Behaviour {
   bool registered_ = false;
   Transform* transform_ = nullptr;
   bool shapeDirty_ = true;
+  // Its place (own collision object or part of a body) is to be made again; the shape stays.
+  bool placeDirty_ = false;
   std::uint64_t serial_ = 0;
   bullet::ColliderShape shape_;
   Vector3 builtScale_;

@@ -136,8 +136,8 @@ void PhysicsScene::add(Rigidbody& body) {
 void PhysicsScene::remove(Rigidbody& body) {
   if (!body.registered_) return;
   removeFromWorld(body);
-  for (Collider* c : body.solids_) c->attached_ = nullptr, c->shapeDirty_ = true;
-  for (Collider* c : body.triggers_) c->attached_ = nullptr, c->shapeDirty_ = true;
+  for (Collider* c : body.solids_) c->attached_ = nullptr, c->placeDirty_ = true;
+  for (Collider* c : body.triggers_) c->attached_ = nullptr, c->placeDirty_ = true;
   body.solids_.clear();
   body.triggers_.clear();
   body.registered_ = false;
@@ -233,7 +233,7 @@ void PhysicsScene::markOwnerDirty(Collider& c) {
   if (c.attached_ != nullptr)
     c.attached_->structureDirty_ = true;
   else
-    c.shapeDirty_ = true;
+    c.placeDirty_ = true;
 }
 
 void PhysicsScene::findAttachments() {
@@ -247,7 +247,7 @@ void PhysicsScene::findAttachments() {
     }
     removeFromWorld(*c);
     c->attached_ = body;
-    c->shapeDirty_ = true;
+    c->placeDirty_ = true;
     if (body != nullptr) body->structureDirty_ = true;
   }
   attachmentsDirty_ = false;
@@ -458,13 +458,15 @@ void PhysicsScene::syncStructure() {
   if (attachmentsDirty_) findAttachments();
   // Bodies and objects to rebuild leave the world before any shape is replaced.
   for (Collider* c : colliders_)
-    if (c->shapeDirty_) markOwnerDirty(*c);
+    if (c->shapeDirty_ || c->placeDirty_) markOwnerDirty(*c);
   for (Rigidbody* body : bodies_)
     if (body->structureDirty_) removeFromWorld(*body);
   for (Collider* c : colliders_) {
-    if (!c->shapeDirty_) continue;
+    if (!c->shapeDirty_ && !c->placeDirty_) continue;
     removeFromWorld(*c);
-    buildShape(*c);
+    // A collider that only changes owner keeps its shape, unless its size changed with it.
+    if (c->shapeDirty_ || !nearlySame(c->transform().lossyScale(), c->builtScale_)) buildShape(*c);
+    c->placeDirty_ = false;
     if (c->attached_ == nullptr) buildStandalone(*c);
   }
   for (Rigidbody* body : bodies_)
@@ -474,10 +476,10 @@ void PhysicsScene::syncStructure() {
   // Bodies, then the colliders that do not sit on their body's own object.
   watches_.clear();
   for (Rigidbody* body : bodies_)
-    if (body->inWorld_) watches_.push_back({body->transform_, &body->seenChange_, body, nullptr});
+    if (body->inWorld_) watches_.push_back({body->transform_, body->seenChange_, body, nullptr});
   for (Collider* c : colliders_)
     if (c->attached_ == nullptr || c->attached_->transform_ != c->transform_)
-      watches_.push_back({c->transform_, &c->seenChange_, nullptr, c});
+      watches_.push_back({c->transform_, c->seenChange_, nullptr, c});
   dirty_ = false;
 }
 
@@ -572,12 +574,15 @@ void PhysicsScene::sync() {
 void PhysicsScene::syncForQuery() {
   if (colliders_.empty() && bodies_.empty()) return;
   syncStructure();
-  for (const Watch& w : watches_) {
-    if (w.transform->changeCount() == *w.seen) continue;
-    if (w.body != nullptr)
+  for (Watch& w : watches_) {
+    if (w.transform->changeCount() == w.seen) continue;
+    if (w.body != nullptr) {
       syncBodyPose(*w.body);
-    else
+      w.seen = w.body->seenChange_;
+    } else {
       syncColliderPose(*w.collider);
+      w.seen = w.collider->seenChange_;
+    }
   }
   // Scale changes found above rebuild shapes now.
   syncStructure();
@@ -599,14 +604,17 @@ void PhysicsScene::beginStep(float dt) {
 }
 
 void PhysicsScene::writeBack() {
-  for (Rigidbody* body : bodies_) {
+  // The watched bodies are those in the world.
+  for (Watch& w : watches_) {
+    Rigidbody* body = w.body;
     // A body put to sleep by this step still moved in it.
-    if (!body->inWorld_ || body->isKinematic_ || !(body->awakeBeforeStep_ || body->body_->isActive()))
+    if (body == nullptr || body->isKinematic_ || !(body->awakeBeforeStep_ || body->body_->isActive()))
       continue;
     const btTransform& pose = body->body_->getWorldTransform();
     Transform& t = *body->transform_;
     t.setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()));
     body->seenChange_ = t.changeCount();
+    w.seen = body->seenChange_;
     placeTriggers(*body);
   }
 }

@@ -98,10 +98,11 @@ class PhysicsScene {
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   std::vector<HingeJoint*> joints_;
-  // What the pose pass compares: each transform with the change count last seen.
+  // What the pose pass compares, kept together for a quick scan: each transform with
+  // the change count last seen (a copy of its component's, updated with it).
   struct Watch {
     const Transform* transform;
-    std::uint32_t* seen;
+    std::uint32_t seen;
     Rigidbody* body;
     Collider* collider;
   };

@@ -1,10 +1,44 @@
 #include "platform/render/material.hpp"
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "base/log.hpp"
 #include "platform/render/shader.hpp"
 
 namespace plat {
 
 namespace {
+
+// A problem in the authored data; caught once in fromJson.
+struct BadData : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+float readNumber(const Json& value, const std::string& where) {
+  if (!value.is_number() || !std::isfinite(value.get<double>()) ||
+      !(std::fabs(value.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max())))
+    throw BadData(where + " must be a number");
+  return value.get<float>();
+}
+
+Color readColor(const Json& value, const std::string& where) {
+  if (!value.is_array() || value.size() < 3 || value.size() > 4)
+    throw BadData(where + " must be an array of 3 or 4 numbers");
+  const float alpha = value.size() == 4 ? readNumber(value[3], where) : 1.0f;
+  return Color(readNumber(value[0], where), readNumber(value[1], where), readNumber(value[2], where), alpha);
+}
+
+// Calls read(name, value) for each member of the optional object member.
+template <class F>
+void forEachProperty(const Json& data, const char* member, F&& read) {
+  const auto it = data.find(member);
+  if (it == data.end()) return;
+  if (!it->is_object()) throw BadData(std::string("\"") + member + "\" must be an object of properties");
+  for (const auto& [name, value] : it->items()) read(name, value, std::string(member) + "." + name);
+}
 
 int colorId() {
   static const int id = Shader::propertyToId("_Color");
@@ -17,6 +51,30 @@ int mainTextureId() {
 }
 
 }  // namespace
+
+std::shared_ptr<Material> Material::fromJson(const Json& data, std::string_view sourceName) {
+  auto material = std::make_shared<Material>();
+  try {
+    if (!data.is_object()) throw BadData("a material is an object");
+    for (const auto& [key, value] : data.items())
+      if (key != "color" && key != "floats" && key != "colors")
+        throw BadData("unknown member \"" + key + "\" (color, floats, colors)");
+    if (const auto it = data.find("color"); it != data.end()) material->setColor(readColor(*it, "color"));
+    forEachProperty(data, "floats",
+                    [&](const std::string& name, const Json& value, const std::string& where) {
+                      material->setFloat(name, readNumber(value, where));
+                    });
+    forEachProperty(data, "colors",
+                    [&](const std::string& name, const Json& value, const std::string& where) {
+                      material->setColor(Shader::propertyToId(name), readColor(value, where));
+                    });
+  } catch (const BadData& problem) {
+    base::Log::error("Material \"" + std::string(sourceName) + "\": " + problem.what());
+    return nullptr;
+  }
+  material->setName(std::string(sourceName));
+  return material;
+}
 
 Color Material::color() const { return getColor(colorId()); }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/core/asset.hpp"
+#include "platform/io/json.hpp"
 #include "platform/math/color.hpp"
 #include "platform/render/texture.hpp"
 
@@ -15,6 +16,13 @@ namespace plat {
 
 class Material final : public Asset {
  public:
+  /// A material from authored data (textures are set in code):
+  ///   {"color": [r, g, b, a], "floats": {"_Glossiness": 0.5},
+  ///    "colors": {"_EmissionColor": [r, g, b]}}
+  /// Every member is optional; a colour's alpha defaults to 1. Bad data is
+  /// logged naming `sourceName` and gives null.
+  static std::shared_ptr<Material> fromJson(const Json& data, std::string_view sourceName);
+
   Material() = default;
   Material(const Material&) = default;
   Material& operator=(const Material&) = default;

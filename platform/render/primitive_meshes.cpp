@@ -230,4 +230,17 @@ std::shared_ptr<Mesh> PrimitiveMeshes::shared(PrimitiveType type) {
   return mesh;
 }
 
+std::shared_ptr<Mesh> PrimitiveMeshes::shared(std::string_view name) {
+  constexpr std::array<std::pair<std::string_view, PrimitiveType>, 6> kNames{
+      {{"sphere", PrimitiveType::Sphere},
+       {"capsule", PrimitiveType::Capsule},
+       {"cylinder", PrimitiveType::Cylinder},
+       {"cube", PrimitiveType::Cube},
+       {"plane", PrimitiveType::Plane},
+       {"quad", PrimitiveType::Quad}}};
+  for (const auto& [shape, type] : kNames)
+    if (shape == name) return shared(type);
+  return nullptr;
+}
+
 }  // namespace plat

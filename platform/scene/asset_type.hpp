@@ -3,9 +3,10 @@
 // and read one: AssetType::of<A>() for any class, and AssetRegistry for what
 // asset fields (std::shared_ptr<A>) may name in authored data:
 //   "asset:PATH"    PATH.asset.json read as the field's class, which must be added;
-//   "PREFIX:NAME"   an asset made by the loader added for PREFIX (materials,
-//                   clips, animator controllers, meshes: their libraries add them).
-// Registration is explicit, by the library that owns the class or loader.
+//   "PREFIX:NAME"   an asset made by the loader added for PREFIX, once per run
+//                   (registerPlatformTypes adds those of the platform's materials,
+//                   clips, animator controllers and meshes).
+// Registration is explicit, in a fixed order at start-up.
 
 #include <concepts>
 #include <functional>

@@ -4,9 +4,9 @@
 // (UI objects), components with "enabled" (behaviours) and every declared
 // field, children. The root carries "id": rootId. References are written as
 // the reader takes them: "#rootId/child/path" inside the hierarchy,
-// "prefab:NAME" for templates, null for none; assets as "asset:" and the
-// asset's name; a reference to anything else as "<name (Type)>", which no
-// reader accepts.
+// "prefab:NAME" for templates, null for none; assets as the "PREFIX:NAME"
+// reference they were loaded by, else "asset:" and the asset's name; a
+// reference to anything else as "<name (Type)>", which no reader accepts.
 
 #include <string_view>
 

@@ -48,26 +48,24 @@ std::optional<Json> readSceneFile(std::string_view name) {
 }
 
 bool replaceScene(std::string_view name, const Json& document) {
-  const int firstNew = SceneRegistry::activeScene() + 1;
-  const std::string oldName = SceneRegistry::activeSceneName();
+  const int previous = SceneRegistry::activeScene();
   WakeBatch batch;
-  SceneRegistry::beginScene(std::string(name));
+  const int scene = SceneRegistry::beginScene(std::string(name));
   try {
     detail::SceneReader reader("scenes/" + std::string(name) + ".scene.json");
     reader.readScene(document);
     reader.commit();
   } catch (const AuthoredDataError& e) {
-    // The reader destroyed what it built; the old scene's objects are where
-    // they were, and objects created from now on join them under the old name.
-    SceneRegistry::beginScene(oldName);
+    // The reader destroyed what it built; the old scene stays the active one.
+    SceneRegistry::setActiveScene(previous);
     logFailure(name, e.what());
     return false;
   }
   // Every scene loaded before this one goes, in creation order (one pass over
   // the objects, however many scenes came before).
   for (Transform* transform : findObjectsOfType<Transform>(true)) {
-    const int scene = transform->gameObject().scene();
-    if (transform->parent() == nullptr && scene > SceneRegistry::keptScene && scene < firstNew) {
+    const int from = transform->gameObject().scene();
+    if (transform->parent() == nullptr && from > SceneRegistry::keptScene && from < scene) {
       destroyImmediate(transform->gameObject());
     }
   }

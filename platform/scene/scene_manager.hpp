@@ -18,7 +18,8 @@
 //    "set": {"Gun/RopeEnd.localPosition": [0, 1.2, 0.5],
 //            "Gun:ShooterSerialized.ropeReloadDuration": 0.3}}
 // "set" keys are "child/path.member" (localPosition, localEuler, localScale,
-// active, name, layer, tag), "child/path:ComponentType.field[.field]" or
+// active, name, layer, tag, and rect on UI objects: an object with some of the
+// "rect" members), "child/path:ComponentType.field[.field]" or
 // "child/path:ComponentType.enabled"; an empty path is the instance itself.
 // Component members are the fields the component declares; missing members
 // keep their defaults, unknown ones are errors. References: "#id/child/path" to

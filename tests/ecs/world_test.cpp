@@ -142,17 +142,18 @@ TEST_F(WorldOps, DestroyRunsResetHooksAndTheHookMayChangeTheWorld) {
   }
   std::vector<int> resets;
   World* w = world.get();
-  world->SetCustomReset<HealthComp>([&](HealthComp& h) {
-    resets.push_back(h.value);
-    if (h.value == 0) w->DestroyEntity(all[2].id);
+  // The hook sits on the first column, so a nested removal would meet the later columns unshrunk.
+  world->SetCustomReset<PositionComp>([&](PositionComp& p) {
+    resets.push_back(static_cast<int>(p.x));
+    if (p.x == 0.0f) w->DestroyEntity(all[1].id);
   });
   // Archetypes created before the hook do not receive it: start over in a new one.
   for (Entity e : all) e.AddTag<MarkerTag>();
   all[0].Destroy();
   ExpectConsistent(*world);
-  EXPECT_EQ(resets, (std::vector<int>{0, 2}));
-  EXPECT_FALSE(all[2].IsAlive());
-  for (int i : {1, 3}) {
+  EXPECT_EQ(resets, (std::vector<int>{0, 1}));
+  EXPECT_FALSE(all[1].IsAlive());
+  for (int i : {2, 3}) {
     EXPECT_EQ(all[static_cast<std::size_t>(i)].GetComponent<HealthComp>().value, i);
     EXPECT_FLOAT_EQ(all[static_cast<std::size_t>(i)].GetComponent<PositionComp>().x, static_cast<float>(i));
   }

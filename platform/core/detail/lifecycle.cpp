@@ -84,6 +84,17 @@ void Lifecycle::activate(GameObject& object) {
   wakeTree(object);
 }
 
+void Lifecycle::componentAdded(Component& component) {
+  GameObject& object = *component.gameObject_;
+  if (!object.activeInHierarchy_ || object.destroying_ || isTemplate(object)) return;
+  // Only the new component: the others are awake already, or being woken by a
+  // call further up (an awake that adds a component must finish before its onEnable).
+  if (batchDepth_ > 0)
+    batched_.emplace_back(object);
+  else
+    wakeComponent(component);
+}
+
 void Lifecycle::wakeTree(GameObject& object) {
   if (!object.activeInHierarchy_ || object.destroying_ || isTemplate(object)) return;
   // Index loops: a call may add components or children.

@@ -38,6 +38,9 @@ class Lifecycle {
   /// The object became (or may have become) active in the hierarchy: wake and
   /// enable what is now active, at once or at the end of the open WakeBatch.
   static void activate(GameObject& object);
+  /// A component was added to an object: wake it (alone) when the object is
+  /// active, at once or at the end of the open WakeBatch.
+  static void componentAdded(Component& component);
   /// Recomputes activeInHierarchy below and at `object` and runs the transitions.
   static void refreshActive(GameObject& object);
   static void enabledChanged(Behaviour& behaviour, bool enabled);

@@ -5,6 +5,34 @@
 
 namespace plat::bullet {
 
+namespace {
+
+// Bullet keeps a pair while the broadphase's padded boxes overlap and runs the
+// narrow phase on it every step. Each object's own box is already grown by the
+// contact threshold on every side, so when those boxes are apart the shapes are
+// farther apart than twice it, where no contact point can be kept or made: such
+// a pair only has its points dropped. Pairs with a larger threshold (large shapes)
+// take the full test.
+void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const btBroadphaseProxy& a = *pair.m_pProxy0;
+  const btBroadphaseProxy& b = *pair.m_pProxy1;
+  if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
+    if (pair.m_algorithm == nullptr) return;
+    btManifoldArray manifolds;
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    bool within = true;
+    for (int i = 0; i < manifolds.size() && within; ++i)
+      within = manifolds[i]->getContactBreakingThreshold() <= gContactBreakingThreshold;
+    if (within) {
+      for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+      return;
+    }
+  }
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+}  // namespace
+
 bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
   const auto* pa = proxyOf(static_cast<const btCollisionObject*>(a->m_clientObject));
   const auto* pb = proxyOf(static_cast<const btCollisionObject*>(b->m_clientObject));
@@ -22,6 +50,7 @@ BulletWorld::BulletWorld(const CollisionMatrix& matrix)
                                                        configuration_.get())) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
   world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
+  dispatcher_->setNearCallback(&nearCallback);
 }
 
 BulletWorld::~BulletWorld() = default;

@@ -5,6 +5,7 @@
 #include <LinearMath/btGeometryUtil.h>
 
 #include "platform/physics/bullet/bullet_convert.hpp"
+#include "platform/physics/bullet/hull_shape.hpp"
 
 namespace plat::bullet {
 
@@ -46,20 +47,16 @@ ColliderShape ColliderShape::convexHull(std::span<const Vector3> points) {
   // contacts be found without the costly deep-penetration search.
   const btVector3 size = max - min;
   const float margin = std::min(hullMargin, 0.1f * std::min({size.x(), size.y(), size.z()}));
-  btAlignedObjectArray<btVector3> planes;
-  btGeometryUtil::getPlaneEquationsFromVertices(vertices, planes);
+  btAlignedObjectArray<btVector3> outer;
+  btGeometryUtil::getPlaneEquationsFromVertices(vertices, outer);
+  btAlignedObjectArray<btVector3> planes = outer;
   for (int i = 0; i < planes.size(); ++i) planes[i][3] += margin;
   btAlignedObjectArray<btVector3> shrunk;
   btGeometryUtil::getVerticesFromPlaneEquations(planes, shrunk);
   const bool flat = shrunk.size() < 4 || !(margin > 0.0f);
-  const btAlignedObjectArray<btVector3>& use = flat ? vertices : shrunk;
-  auto hull = std::make_unique<btConvexHullShape>();
-  for (int i = 0; i < use.size(); ++i) hull->addPoint(use[i], false);
-  hull->recalcLocalAabb();
-  hull->optimizeConvexHull();
-  hull->setMargin(flat ? 0.0f : margin);
-  // Face data gives flat pieces stable multi-point contacts when they rest on each other.
-  hull->initializePolyhedralFeatures();
+  // Planes of a flat hull bound no solid: rays take Bullet's own test there.
+  if (flat) outer.clear();
+  auto hull = std::make_unique<HullShape>(flat ? vertices : shrunk, flat ? 0.0f : margin, outer);
   return {nullptr, std::move(hull)};
 }
 

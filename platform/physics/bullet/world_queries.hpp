@@ -4,7 +4,6 @@
 // exclusions), and compound children are told apart.
 
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-#include <BulletCollision/CollisionShapes/btConvexPolyhedron.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/physics/bullet/collision_proxy.hpp"
+#include "platform/physics/bullet/hull_shape.hpp"
 
 namespace plat::bullet {
 
@@ -121,33 +121,31 @@ inline bool enterCapsule(const btCapsuleShape& capsule, const btVector3& a, cons
   return entered;
 }
 
-// Outward face planes of the hull, each pushed out by the margin.
-inline bool enterHull(const btConvexHullShape& hull, const btVector3& a, const btVector3& b, float& t,
-                      btVector3& n) {
-  const btConvexPolyhedron* poly = hull.getConvexPolyhedron();
+// The hull's outer face planes.
+inline bool enterHull(const HullShape& hull, const btVector3& a, const btVector3& b, float& t, btVector3& n) {
+  const btAlignedObjectArray<btVector3>& planes = hull.outerPlanes();
   const btVector3 d = b - a;
   float enter = 0.0f;
   float exit = 1.0f;
   bool entered = false;
-  for (int i = 0; i < poly->m_faces.size(); ++i) {
-    const btFace& face = poly->m_faces[i];
-    const btVector3 normal(face.m_plane[0], face.m_plane[1], face.m_plane[2]);
-    const float height = normal.dot(poly->m_vertices[face.m_indices[0]]) + hull.getMargin();
-    const float dist = normal.dot(a) - height;
-    const float denom = normal.dot(d);
+  for (int i = 0; i < planes.size(); ++i) {
+    const btVector3& plane = planes[i];
+    const float dist = plane.dot(a) + plane[3];
+    const float denom = plane.dot(d);
     if (denom == 0.0f) {
       if (dist > 0.0f) return false;
       continue;
     }
     const float at = -dist / denom;
     if (denom < 0.0f) {
-      if (at > enter) enter = at, n = normal, entered = true;
+      if (at > enter) enter = at, n = plane, entered = true;
     } else {
       exit = std::min(exit, at);
     }
     if (enter > exit) return false;
   }
   if (!entered) return false;
+  n[3] = 0.0f;
   t = enter;
   return true;
 }
@@ -193,8 +191,9 @@ struct ClosestRay {
         entered = enterCapsule(static_cast<const btCapsuleShape&>(shape), a, b, t, n);
         break;
       case CONVEX_HULL_SHAPE_PROXYTYPE:
-        if (static_cast<const btConvexHullShape&>(shape).getConvexPolyhedron() != nullptr) {
-          entered = enterHull(static_cast<const btConvexHullShape&>(shape), a, b, t, n);
+        // Every hull of a collider is a HullShape (see ColliderShape::convexHull).
+        if (const auto& hull = static_cast<const HullShape&>(shape); hull.outerPlanes().size() > 0) {
+          entered = enterHull(hull, a, b, t, n);
           break;
         }
         [[fallthrough]];

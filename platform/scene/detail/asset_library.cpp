@@ -26,4 +26,19 @@ std::shared_ptr<Asset> AssetLibrary::load(const std::string& file, const std::st
   return asset;
 }
 
+std::shared_ptr<Asset> AssetLibrary::loadReference(const std::string& reference, std::string_view name,
+                                                   const AssetRegistry::Loader& loader,
+                                                   std::string& problem) {
+  if (const auto it = referenced_.find(reference); it != referenced_.end()) return it->second;
+  std::shared_ptr<Asset> asset = loader(name, problem);
+  if (asset) referenced_.emplace(reference, asset);
+  return asset;
+}
+
+std::string AssetLibrary::referenceOf(const Asset& asset) {
+  for (const auto& [reference, loaded] : referenced_)
+    if (loaded.get() == &asset) return reference;
+  return {};
+}
+
 }  // namespace plat::detail

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/core/asset.hpp"
@@ -16,10 +17,20 @@ class AssetLibrary {
   /// class, named `name`. Throws AuthoredDataError when the file is missing or
   /// bad, or was loaded before as another class.
   static std::shared_ptr<Asset> load(const std::string& file, const std::string& name, const AssetType& type);
-  static void resetForTests() { loaded_.clear(); }
+  /// The asset of a "PREFIX:NAME" reference, made by the prefix's loader on
+  /// first use. Null with `problem` set when the loader makes none.
+  static std::shared_ptr<Asset> loadReference(const std::string& reference, std::string_view name,
+                                              const AssetRegistry::Loader& loader, std::string& problem);
+  /// The "PREFIX:NAME" reference an asset was made for, else empty.
+  static std::string referenceOf(const Asset& asset);
+  static void resetForTests() {
+    loaded_.clear();
+    referenced_.clear();
+  }
 
  private:
   static inline std::unordered_map<std::string, std::shared_ptr<Asset>> loaded_;
+  static inline std::unordered_map<std::string, std::shared_ptr<Asset>> referenced_;
 };
 
 }  // namespace plat::detail

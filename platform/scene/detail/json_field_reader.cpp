@@ -11,21 +11,6 @@ namespace plat::detail {
 
 namespace {
 
-// A member name as a JSON pointer token.
-std::string escapePointerToken(std::string_view name) {
-  std::string out;
-  out.reserve(name.size());
-  for (char c : name) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
-
 const char* kindOf(const Json& json) {
   switch (json.type()) {
     case Json::value_t::null:
@@ -97,7 +82,7 @@ void JsonFieldReader::checkUnknownMembers(const Context& context) const {
   std::size_t i = 0;
   for (auto it = context.json->begin(); it != context.json->end(); ++it, ++i) {
     if (!context.used[i]) {
-      throw AuthoredDataError(source_ + ": " + context.pointer + "/" + escapePointerToken(it.key()) +
+      throw AuthoredDataError(source_ + ": " + context.pointer + "/" + jsonPointerToken(it.key()) +
                               ": unknown member of " + owner_);
     }
   }
@@ -119,7 +104,7 @@ const Json* JsonFieldReader::take(std::string_view name) {
 std::string JsonFieldReader::pointerOf(std::string_view name) const {
   const Context& top = stack_.back();
   if (top.json != nullptr && top.json->is_array()) return top.pointer + "/" + std::to_string(top.next - 1);
-  return top.pointer + "/" + escapePointerToken(name);
+  return top.pointer + "/" + jsonPointerToken(name);
 }
 
 void JsonFieldReader::fail(std::string_view name, std::string_view problem) const {

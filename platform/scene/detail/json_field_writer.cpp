@@ -1,5 +1,7 @@
 #include "platform/scene/detail/json_field_writer.hpp"
 
+#include "platform/scene/detail/asset_library.hpp"
+
 namespace plat::detail {
 
 JsonFieldWriter::JsonFieldWriter(Json& object, RefText refText)
@@ -55,7 +57,12 @@ void JsonFieldWriter::visitRef(std::string_view name, UntypedRef& ref, const Ref
 
 void JsonFieldWriter::visitAsset(std::string_view name, std::shared_ptr<Asset>& asset,
                                  const std::type_info&) {
-  put(name, asset ? Json("asset:" + asset->name()) : Json(nullptr));
+  if (!asset) {
+    put(name, nullptr);
+    return;
+  }
+  const std::string reference = AssetLibrary::referenceOf(*asset);
+  put(name, reference.empty() ? "asset:" + asset->name() : reference);
 }
 
 bool JsonFieldWriter::beginObject(std::string_view name) {

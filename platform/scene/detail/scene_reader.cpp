@@ -23,19 +23,8 @@ constexpr std::array<std::string_view, 9> kNodeMembers = {
 constexpr std::array<std::string_view, 9> kInstanceMembers = {"prefab", "id",        "name", "layer", "tag",
                                                               "active", "transform", "rect", "set"};
 constexpr std::array<std::string_view, 2> kComponentMembers = {"type", "enabled"};
-
-std::string escapeToken(std::string_view name) {
-  std::string out;
-  for (char c : name) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
+// Read by readRect, beside the members of ObjectOverrides.
+constexpr std::array<std::string_view, 1> kRectMember = {"rect"};
 
 // The local pose members of "transform".
 struct TransformData {
@@ -127,7 +116,7 @@ GameObject& SceneReader::buildNode(const Json& node, const std::string& pointer,
   if (node.contains("prefab")) return buildInstance(node, pointer, parent);
   for (const auto& [key, value] : node.items()) {
     if (std::find(kNodeMembers.begin(), kNodeMembers.end(), key) == kNodeMembers.end()) {
-      fail(pointer + "/" + escapeToken(key), "unknown member of an object node");
+      fail(pointer + "/" + jsonPointerToken(key), "unknown member of an object node");
     }
   }
   std::string name = "GameObject";
@@ -162,7 +151,7 @@ GameObject& SceneReader::buildNode(const Json& node, const std::string& pointer,
 GameObject& SceneReader::buildInstance(const Json& node, const std::string& pointer, Transform* parent) {
   for (const auto& [key, value] : node.items()) {
     if (std::find(kInstanceMembers.begin(), kInstanceMembers.end(), key) == kInstanceMembers.end()) {
-      fail(pointer + "/" + escapeToken(key), "unknown member of a template instance");
+      fail(pointer + "/" + jsonPointerToken(key), "unknown member of a template instance");
     }
   }
   const Json& prefab = node["prefab"];
@@ -308,7 +297,7 @@ void SceneReader::applyOverrides(GameObject& instance, const Json& set, const st
   std::vector<std::pair<Component*, Json*>> componentEdits;
   std::vector<std::string> componentPointers;
   for (const auto& [key, value] : set.items()) {
-    const std::string at = pointer + "/" + escapeToken(key);
+    const std::string at = pointer + "/" + jsonPointerToken(key);
     const std::size_t colon = key.find(':');
     const std::size_t split = colon != std::string::npos ? colon : key.rfind('.');
     if (split == std::string::npos) fail(at, "expected \"child/path.member\" or \"child/path:Type.field\"");
@@ -322,7 +311,7 @@ void SceneReader::applyOverrides(GameObject& instance, const Json& set, const st
           std::find_if(objectEdits.begin(), objectEdits.end(), [&](auto& e) { return e.object == &object; });
       if (edit == objectEdits.end()) {
         edit = objectEdits.insert(objectEdits.end(),
-                                  {&object, Json::object(), pointer + "/" + escapeToken(path)});
+                                  {&object, Json::object(), pointer + "/" + jsonPointerToken(path)});
       }
       edit->members[key.substr(split + 1)] = value;
       continue;
@@ -341,7 +330,7 @@ void SceneReader::applyOverrides(GameObject& instance, const Json& set, const st
     if (edit == componentEdits.end()) {
       edit = componentEdits.insert(componentEdits.end(),
                                    {component, &overrideFields_.emplace_back(Json::object())});
-      componentPointers.push_back(pointer + "/" + escapeToken(path + ":" + typeName));
+      componentPointers.push_back(pointer + "/" + jsonPointerToken(path + ":" + typeName));
     }
     // "a.b.c" sets member c of nested object b of field a.
     Json* member = edit->second;
@@ -361,9 +350,11 @@ void SceneReader::applyOverrides(GameObject& instance, const Json& set, const st
                          object->name(),
                          "",
                          ""};
-    JsonFieldReader reader(json, source_, at, "a template object", *this, JsonFieldReader::Pass::Values);
+    JsonFieldReader reader(json, source_, at, "a template object", *this, JsonFieldReader::Pass::Values,
+                           kRectMember);
     visitFields(data, reader);
     reader.finish();
+    if (const auto rect = json.find("rect"); rect != json.end()) readRect(*object, *rect, at + "/rect");
     if (json.contains("localPosition")) object->transform().setLocalPosition(data.localPosition);
     if (json.contains("localEuler")) object->transform().setLocalEulerAngles(data.localEuler);
     if (json.contains("localScale")) object->transform().setLocalScale(data.localScale);
@@ -453,7 +444,7 @@ std::shared_ptr<Asset> SceneReader::resolveAsset(std::string_view text, const st
       return nullptr;
     }
   } else if (const AssetRegistry::Loader* loader = AssetRegistry::findLoader(prefix)) {
-    asset = (*loader)(name, problem);
+    asset = AssetLibrary::loadReference(std::string(text), name, *loader, problem);
     if (!asset) {
       if (problem.empty()) problem = "no asset \"" + std::string(text) + "\"";
       return nullptr;

@@ -65,8 +65,11 @@ TEST(NuvMathTest, FieldOfVisionTable) {
     bool inside;
   };
   const Case cases[] = {
-      {{0, 0, 5}, 30.0f, 0.0f, true},     {{0, 0, -5}, 90.0f, 10.0f, false}, {{3, 0, 5}, 30.0f, 0.0f, false},
-      {{2, 0, 5}, 30.0f, 0.0f, true},     {{1, 0, 0.1f}, 10.0f, 0.0f, false},
+      {{0, 0, 5}, 30.0f, 0.0f, true},
+      {{0, 0, -5}, 90.0f, 10.0f, false},
+      {{3, 0, 5}, 30.0f, 0.0f, false},
+      {{2, 0, 5}, 30.0f, 0.0f, true},
+      {{1, 0, 0.1f}, 10.0f, 0.0f, false},
       // A start width of 10 puts the apex 10 behind pos: a target beside pos is inside.
       {{1, 0, 0.1f}, 10.0f, 10.0f, true},
   };
@@ -92,7 +95,8 @@ TEST(NuvMathTest, HermiteRunsFromP1ToP2) {
   EXPECT_EQ(NuvMath::HermiteInterpolate(p0, p1, p2, p3, 0.0f, 0.0f, 0.0f), p1);
   EXPECT_EQ(NuvMath::HermiteInterpolate(p0, p1, p2, p3, 1.0f, 0.0f, 0.0f), p2);
   // Evenly spaced collinear points with no tension give the straight line at constant speed.
-  const Vector3 mid = NuvMath::HermiteInterpolate({0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, 0.25f, 0.0f, 0.0f);
+  const Vector3 mid =
+      NuvMath::HermiteInterpolate({0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, 0.25f, 0.0f, 0.0f);
   EXPECT_FLOAT_EQ(mid.x, 1.25f);
   // Full tension removes the tangents: the smooth step between p1 and p2.
   const Vector3 tense = NuvMath::HermiteInterpolate(p0, p1, p2, p3, 0.5f, 1.0f, 0.0f);

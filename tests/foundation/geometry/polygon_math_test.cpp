@@ -33,7 +33,7 @@ TEST(PolygonMathTest, IsInsidePolygonTable) {
     bool inside;
   };
   const Case cases[] = {
-      {{0.5f, 0.5f}, true}, {{3.5f, 0.5f}, true}, {{0.5f, 3.5f}, true},  {{2.0f, 2.0f}, false},
+      {{0.5f, 0.5f}, true},  {{3.5f, 0.5f}, true},   {{0.5f, 3.5f}, true},  {{2.0f, 2.0f}, false},
       {{5.0f, 0.5f}, false}, {{-1.0f, 2.0f}, false}, {{0.5f, 5.0f}, false}, {{2.5f, 0.99f}, true},
   };
   for (const Case& c : cases) {

@@ -25,7 +25,7 @@ TEST(TriangleMathTest, PointInsideTriangleTable) {
     Vector2 p;
     bool inside;
   };
-  const Case cases[] = {{{1, 1}, true}, {{2, 0}, true}, {{0, 0}, true}, {{2, 2}, true},
+  const Case cases[] = {{{1, 1}, true},  {{2, 0}, true},   {{0, 0}, true},      {{2, 2}, true},
                         {{3, 3}, false}, {{-1, 1}, false}, {{1, -0.01f}, false}};
   for (const Case& k : cases) {
     EXPECT_EQ(TriangleMath::IsPointInsideTriangle1(a, b, c, k.p), k.inside) << k.p.x << " " << k.p.y;

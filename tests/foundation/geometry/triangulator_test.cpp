@@ -35,8 +35,8 @@ TEST(TriangulatorTest, SquaresAndConcaveOutlinesInEitherOrder) {
   const std::vector<std::vector<Vector2>> outlines = {
       {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
       {{0, 1}, {1, 1}, {1, 0}, {0, 0}},
-      {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}},            // L shape
-      {{0, 0}, {2, 1}, {4, 0}, {4, 4}, {2, 3}, {0, 4}},            // two notches
+      {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}},                  // L shape
+      {{0, 0}, {2, 1}, {4, 0}, {4, 4}, {2, 3}, {0, 4}},                  // two notches
       {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}},  // U shape
   };
   for (const auto& outline : outlines) ExpectClockwiseCover(outline, Triangulator::Triangulate(outline));

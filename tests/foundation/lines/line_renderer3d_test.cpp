@@ -41,7 +41,8 @@ class LineRenderer3DTest : public plat::testkit::EngineTest {
 
   static std::vector<Vector3> Points(int n) {
     std::vector<Vector3> points;
-    for (int i = 0; i < n; ++i) points.emplace_back(0.0f, static_cast<float>(i % 2), 2.0f * static_cast<float>(i));
+    for (int i = 0; i < n; ++i)
+      points.emplace_back(0.0f, static_cast<float>(i % 2), 2.0f * static_cast<float>(i));
     return points;
   }
 
@@ -137,8 +138,10 @@ TEST_F(LineRenderer3DTest, CapsuleCollidersArePooledBySegment) {
   EXPECT_FLOAT_EQ(first.height(), segment + 0.3f);
   EXPECT_FLOAT_EQ(first.radius(), 0.3f);
   EXPECT_EQ(first.direction(), 2);
-  EXPECT_EQ(first.transform().localPosition(), (line.pathData.positions[0] + line.pathData.positions[1]) / 2.0f);
-  EXPECT_EQ(first.transform().forward(), (line.pathData.positions[1] - line.pathData.positions[0]).normalized());
+  EXPECT_EQ(first.transform().localPosition(),
+            (line.pathData.positions[0] + line.pathData.positions[1]) / 2.0f);
+  EXPECT_EQ(first.transform().forward(),
+            (line.pathData.positions[1] - line.pathData.positions[0]).normalized());
 
   const auto pooled = line.capsuleColliderGenerator.colliders;
   line.pathData.positions = Points(3);
@@ -159,7 +162,8 @@ TEST_F(LineRenderer3DTest, CapsuleCollidersArePooledBySegment) {
   line.UpdateMesh();
   EXPECT_FALSE(line.capsuleColliderGenerator.colliderContainer->gameObject().activeSelf());
   EXPECT_EQ(line.getComponents<plat::MeshCollider>().size(), 1u);
-  EXPECT_EQ(line.getComponent<plat::MeshCollider>()->vertices().size(), static_cast<std::size_t>(line.mesh->vertexCount()));
+  EXPECT_EQ(line.getComponent<plat::MeshCollider>()->vertices().size(),
+            static_cast<std::size_t>(line.mesh->vertexCount()));
 }
 
 TEST_F(LineRenderer3DTest, ACloneBuildsItsOwnMeshAndColliders) {
@@ -176,7 +180,8 @@ TEST_F(LineRenderer3DTest, ACloneBuildsItsOwnMeshAndColliders) {
   ASSERT_TRUE(clone.capsuleColliderGenerator.colliderContainer);
   EXPECT_TRUE(clone.capsuleColliderGenerator.colliderContainer->isChildOf(copy.transform()));
   EXPECT_EQ(clone.capsuleColliderGenerator.colliders.size(), 2u);
-  for (const auto& c : clone.capsuleColliderGenerator.colliders) EXPECT_TRUE(c->transform().isChildOf(copy.transform()));
+  for (const auto& c : clone.capsuleColliderGenerator.colliders)
+    EXPECT_TRUE(c->transform().isChildOf(copy.transform()));
 }
 
 TEST_F(LineRenderer3DTest, DemonstrationComponents) {

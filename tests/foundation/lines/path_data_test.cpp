@@ -43,7 +43,8 @@ TEST(MathUtilsTest, OrthogonalComparesPlainComponents) {
   for (const Case& c : cases) EXPECT_EQ(MathUtils::GetOrthogonal(c.in), c.out) << c.in.x << c.in.y << c.in.z;
   EXPECT_EQ(MathUtils::CalculateBezier({0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}, 0.0f), Vector3(0, 0, 0));
   EXPECT_EQ(MathUtils::CalculateBezier({0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}, 1.0f), Vector3(3, 0, 0));
-  EXPECT_EQ(MathUtils::CalculateBezier({0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}, 0.5f), Vector3(1.5f, 0.75f, 0));
+  EXPECT_EQ(MathUtils::CalculateBezier({0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {2, 1, 0}, 0.5f),
+            Vector3(1.5f, 0.75f, 0));
 }
 
 TEST(PathDataTest, TwoPointsAlongX) {

@@ -32,19 +32,22 @@ inline void ExpectValid(const Nuvak::LineRenderer3D::MeshData& m) {
 }
 
 inline Vector3 GeometricNormal(const Nuvak::LineRenderer3D::MeshData& m, std::size_t t) {
-  const Vector3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]], c = m.vertices[m.triangles[t + 2]];
+  const Vector3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]],
+                c = m.vertices[m.triangles[t + 2]];
   return Vector3::cross(b - a, c - a);
 }
 
 /// Near-zero-area triangles (the seam quad, collapsed tips) have no meaningful facing.
 inline bool Degenerate(const Nuvak::LineRenderer3D::MeshData& m, std::size_t t) {
-  const Vector3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]], c = m.vertices[m.triangles[t + 2]];
+  const Vector3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]],
+                c = m.vertices[m.triangles[t + 2]];
   const float ab = (b - a).magnitude(), bc = (c - b).magnitude(), ca = (a - c).magnitude();
   return std::min({ab, bc, ca}) < 1e-4f * std::max({ab, bc, ca});
 }
 
 inline Vector3 Centroid(const Nuvak::LineRenderer3D::MeshData& m, std::size_t t) {
-  return (m.vertices[m.triangles[t]] + m.vertices[m.triangles[t + 1]] + m.vertices[m.triangles[t + 2]]) / 3.0f;
+  return (m.vertices[m.triangles[t]] + m.vertices[m.triangles[t + 1]] + m.vertices[m.triangles[t + 2]]) /
+         3.0f;
 }
 
 inline Vector3 NearestOnPath(const std::vector<Vector3>& path, Vector3 p) {

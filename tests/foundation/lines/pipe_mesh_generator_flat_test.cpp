@@ -40,15 +40,20 @@ TEST(PipeMeshGeneratorFlatTest, LayoutCountsTable) {
     std::size_t vertices, indices;
   };
   const Case cases[] = {
-      {2, 10, 1, 62, 120},   {3, 10, 1, 102, 180},  {3, 10, 3, 182, 300}, {35, 10, 1, 1382, 2100},
-      {4, 9, 0, 4 * 9 + 20, 6 * 9 * 2}, {5, 2, 2, 4 * 2 * 7 + 6, 6 * 2 * 8},
+      {2, 10, 1, 62, 120},
+      {3, 10, 1, 102, 180},
+      {3, 10, 3, 182, 300},
+      {35, 10, 1, 1382, 2100},
+      {4, 9, 0, 4 * 9 + 20, 6 * 9 * 2},
+      {5, 2, 2, 4 * 2 * 7 + 6, 6 * 2 * 8},
   };
   for (const Case& c : cases) {
     Build b;
     b.settings.vertexPerLoop = c.vertexPerLoop;
     b.settings.nCornerLoops = c.corners;
     std::vector<Vector3> points;
-    for (int i = 0; i < c.points; ++i) points.emplace_back(static_cast<float>(i % 2), 0.0f, static_cast<float>(i));
+    for (int i = 0; i < c.points; ++i)
+      points.emplace_back(static_cast<float>(i % 2), 0.0f, static_cast<float>(i));
     b.Run(points);
     EXPECT_EQ(b.mesh.vertices.size(), c.vertices) << c.points << " points, v " << c.vertexPerLoop;
     EXPECT_EQ(b.mesh.triangles.size(), c.indices);

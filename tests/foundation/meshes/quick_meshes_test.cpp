@@ -46,7 +46,8 @@ TEST_F(QuickMeshTest, PlaneDefaults) {
   auto& plane = Make<PlaneQuickMesh>();
   plane.GenerateVertices();
   plane.CreateTriangles();
-  const std::vector<Vector3> expected = {{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}};
+  const std::vector<Vector3> expected = {
+      {-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}};
   ASSERT_EQ(plane.mesh->vertices().size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(plane.mesh->vertices()[i], expected[i]);
   EXPECT_EQ(plane.mesh->triangles(), (std::vector<int>{0, 2, 1, 1, 2, 3}));
@@ -102,7 +103,8 @@ TEST_F(QuickMeshTest, RoundedCubeDefaults) {
   EXPECT_EQ(cube.mesh->triangles().size(), 6 * quads);
   // Every vertex lies at the roundness from the box shrunk by the roundness.
   for (const Vector3& p : cube.mesh->vertices()) {
-    const Vector3 inner(std::clamp(p.x, -0.4f, 0.4f), std::clamp(p.y, -0.4f, 0.4f), std::clamp(p.z, -0.4f, 0.4f));
+    const Vector3 inner(std::clamp(p.x, -0.4f, 0.4f), std::clamp(p.y, -0.4f, 0.4f),
+                        std::clamp(p.z, -0.4f, 0.4f));
     EXPECT_NEAR((p - inner).magnitude(), 0.1f, 1e-5f);
   }
   for (const Vector3& n : cube.mesh->normals()) EXPECT_NEAR(n.magnitude(), 1.0f, 1e-5f);
@@ -114,7 +116,8 @@ TEST_F(QuickMeshTest, RoundedCubeDefaults) {
 }
 
 TEST_F(QuickMeshTest, NoMeshIsLogged) {
-  auto& plane = *plat::testkit::SceneBuilder("Bare").add<PlaneQuickMesh>().build().getComponent<PlaneQuickMesh>();
+  auto& plane =
+      *plat::testkit::SceneBuilder("Bare").add<PlaneQuickMesh>().build().getComponent<PlaneQuickMesh>();
   plane.GenerateVertices();
   plane.CreateTriangles();
   EXPECT_TRUE(plane.vertices.empty());

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "base/log.hpp"
+#include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_listener.hpp"
 #include "platform/core/destroy.hpp"
 #include "platform/core/game_object.hpp"
@@ -156,6 +158,20 @@ TEST_F(AudioSourceTest, AListenerIsASwitch) {
   EXPECT_TRUE(listener.enabled());
   listener.setEnabled(false);
   EXPECT_FALSE(listener.isActiveAndEnabled());
+}
+
+TEST(AudioClip, FromJsonReadsTheLengthAndRejectsAnythingElse) {
+  const auto clip = AudioClip::fromJson(parseJson(R"({"length": 1.5})").value, "Shot");
+  ASSERT_TRUE(clip);
+  EXPECT_EQ(clip->length(), 1.5f);
+  EXPECT_EQ(clip->name(), "Shot");
+  EXPECT_EQ(AudioClip::fromJson(parseJson(R"({"length": 0})").value, "Silent")->length(), 0.0f);
+  for (const char* bad : {"{}", "[]", R"({"length": -0.5})", R"({"length": "long"})", R"({"length": 1e39})",
+                          R"({"length": 1, "loop": true})"}) {
+    base::LogCapture log;
+    EXPECT_EQ(AudioClip::fromJson(parseJson(bad).value, "audio/X.clip.json"), nullptr) << bad;
+    EXPECT_TRUE(log.contains("Audio clip \"audio/X.clip.json\": ")) << bad;
+  }
 }
 
 }  // namespace

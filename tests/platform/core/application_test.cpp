@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/application.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/player.hpp"
+#include "platform/core/script.hpp"
+#include "platform/core/time.hpp"
+#include "platform/io/files.hpp"
+#include "platform/io/json.hpp"
+#include "platform/io/prefs.hpp"
 #include "platform/testkit/engine_test.hpp"
+#include "tests/platform/io/temp_folder.hpp"
 
 namespace plat {
 namespace {
@@ -42,6 +50,61 @@ TEST_F(ApplicationTest, SettingsAndFacts) {
   EXPECT_NE(Application::platform(), RuntimePlatform::Android);
   Application::setSystemLanguage(SystemLanguage::German);
   EXPECT_EQ(Application::systemLanguage(), SystemLanguage::German);
+}
+
+// Quits from its update, then changes a preference in the same frame.
+class Quitter : public Script {
+ protected:
+  void update() override {
+    Prefs::setInt("frame", Time::frameCount());
+    Application::quit();
+    Prefs::setString("late", "same frame");
+  }
+};
+
+class ApplicationQuitTest : public testkit::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Files::resetPersistentDataPathForTests();
+    Files::setPersistentDataPath(data.path());
+    Prefs::resetForTests();
+  }
+  void TearDown() override {
+    Prefs::resetForTests();
+    Files::resetPersistentDataPathForTests();
+    EngineTest::TearDown();
+  }
+  // The saved preferences, or null when there is no file.
+  Json saved() const {
+    const auto text = Files::readAllText(Prefs::filePath());
+    return text ? parseJson(*text).value : Json();
+  }
+
+  testing::TempFolder data;
+};
+
+TEST_F(ApplicationQuitTest, QuitEndsTheFrameThenSavesThePreferencesOnceAndStopsTheLoop) {
+  GameObject::create("Quit").addComponent<Quitter>();
+  EXPECT_EQ(Player::run(10), 1);
+  EXPECT_TRUE(Application::isQuitting());
+  EXPECT_EQ(saved(), (Json{{"frame", 1}, {"late", "same frame"}}));
+
+  EXPECT_EQ(Player::run(10), 0) << "no frames after the quit";
+  Prefs::setInt("after", 1);
+  Application::quit();
+  Player::frame();
+  EXPECT_FALSE(saved().contains("after")) << "the preferences are saved once";
+}
+
+TEST_F(ApplicationQuitTest, QuitOutsideAFrameSavesAtOnceAndOnlyPreferencesInUse) {
+  Application::quit();
+  EXPECT_TRUE(saved().is_null()) << "preferences never used: no file is written";
+
+  Application::resetForTests();
+  Prefs::setString("name", "kept");
+  Application::quit();
+  EXPECT_EQ(saved(), (Json{{"name", "kept"}}));
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ class LifecycleTest : public testkit::EngineTest {
     EngineTest::SetUp();
     trace().clear();
   }
-  static TraceScript& addTrace(GameObject& go, std::string label) {
+  template <class T = TraceScript>
+  static T& addTrace(GameObject& go, std::string label) {
     WakeBatch batch;  // set the label before awake runs
-    auto& s = go.addComponent<TraceScript>();
+    auto& s = go.addComponent<T>();
     s.label = std::move(label);
     return s;
   }
@@ -37,6 +38,27 @@ TEST_F(LifecycleTest, AddComponentOnActiveObjectWakesAtOnceStartsBeforeFirstUpda
   frame(0.02f);
   EXPECT_EQ(traced("a:"), (Lines{"a:awake", "a:onEnable", "a:start", "a:fixedUpdate", "a:update",
                                  "a:lateUpdate", "a:onGui"}));
+}
+
+// Adds a second script from its own awake.
+class AddsInAwake : public TraceScript {
+ protected:
+  void awake() override {
+    record("awake");
+    gameObject().addComponent<TraceScript>();
+    record("awake returns");
+  }
+};
+
+TEST_F(LifecycleTest, ComponentAddedInAwakeWakesAloneAndTheAwakeFinishesFirst) {
+  GameObject& go = GameObject::create("Host");
+  addTrace(go, "first");
+  trace().clear();
+  addTrace<AddsInAwake>(go, "adder");
+  // The added script is named after its object ("Host"); the adder gets its
+  // onEnable only once its own awake has returned.
+  EXPECT_EQ(trace(),
+            (Lines{"adder:awake", "Host:awake", "Host:onEnable", "adder:awake returns", "adder:onEnable"}));
 }
 
 TEST_F(LifecycleTest, AllAwakesOfABatchRunBeforeAnyStart) {

@@ -76,6 +76,27 @@ TEST_F(PlayerTest, HooksRunByOrderThenRegistration) {
   EXPECT_EQ(trace(), (Lines{"a", "c"}));
 }
 
+TEST_F(PlayerTest, HooksChangedDuringTheirPhaseNeitherRepeatNorSkipOthers) {
+  hook(PlayerPhase::FrameStart, "gone", -10);
+  Player::removeHook(hooks_.back());
+  bool added = false;
+  hooks_.push_back(Player::addHook(PlayerPhase::FrameStart, [&] {
+    trace().push_back("adder");
+    if (added) return;
+    added = true;
+    hook(PlayerPhase::FrameStart, "early", -20);
+    hook(PlayerPhase::FrameStart, "late", 20);
+    Player::removeHook(hooks_[3]);  // "removed", registered below
+  }));
+  hook(PlayerPhase::FrameStart, "later", 10);
+  hook(PlayerPhase::FrameStart, "removed", 15);
+  frames(1);
+  EXPECT_EQ(trace(), (Lines{"adder", "later"})) << "hooks added in the phase wait for the next frame";
+  trace().clear();
+  frames(1);
+  EXPECT_EQ(trace(), (Lines{"early", "adder", "later", "late"}));
+}
+
 TEST_F(PlayerTest, FixedStepsFollowTheAccumulator) {
   struct Counter : Script {
     int fixed = 0;

@@ -45,6 +45,21 @@ TEST_F(SceneRegistryTest, UnloadKeepsMarkedRootsAndTemplates) {
   EXPECT_EQ(SceneRegistry::rootObjects(SceneRegistry::keptScene), (std::vector<GameObject*>{&keptRoot}));
 }
 
+TEST_F(SceneRegistryTest, SetActiveSceneReturnsToAnEarlierScene) {
+  const int first = SceneRegistry::beginScene("First");
+  const int second = SceneRegistry::beginScene("Second");
+  ASSERT_NE(first, second);
+  EXPECT_TRUE(SceneRegistry::setActiveScene(first));
+  EXPECT_EQ(SceneRegistry::activeSceneName(), "First");
+  EXPECT_EQ(GameObject::create("Joins").scene(), first);
+  for (int bad : {SceneRegistry::templatesScene, SceneRegistry::keptScene, second + 1, -1}) {
+    log().clear();
+    EXPECT_FALSE(SceneRegistry::setActiveScene(bad)) << bad;
+    EXPECT_TRUE(log().contains("not a loaded scene")) << bad;
+    EXPECT_EQ(SceneRegistry::activeScene(), first) << bad;
+  }
+}
+
 TEST_F(SceneRegistryTest, ReparentingMovesToTheParentsScene) {
   GameObject& kept = GameObject::create("Kept");
   dontDestroyOnLoad(kept);

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace plat {
 namespace {
@@ -92,6 +93,15 @@ TEST(JsonTest, InvalidUtf8IsReplacedNotThrown) {
   EXPECT_EQ(text,
             "\"a\xef\xbf\xbd"
             "b\"");
+}
+
+TEST(JsonTest, PointerTokensEscapeTildeAndSlash) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"plain", "plain"}, {"a/b", "a~1b"}, {"~x", "~0x"}, {"~/", "~0~1"}, {"", ""}};
+  for (const auto& [name, token] : cases) EXPECT_EQ(jsonPointerToken(name), token) << name;
+  // The token finds the member again through a JSON pointer.
+  const Json object = {{"Gun/Rope~End", 1}};
+  EXPECT_EQ(object.at(Json::json_pointer("/" + jsonPointerToken("Gun/Rope~End"))), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/log.hpp"
 #include "platform/render/shader.hpp"
 #include "platform/render/texture2d.hpp"
 #include "tests/platform/math/near.hpp"
@@ -62,6 +63,41 @@ TEST(Material, CopiesAreIndependent) {
   EXPECT_TRUE(near(shared.color(), Color::red(), 0.0f));
   EXPECT_EQ(shared.getFloat("_Smoothness"), 0.5f);
   EXPECT_TRUE(near(copy.color(), Color::blue(), 0.0f));
+}
+
+TEST(Material, FromJsonReadsColourFloatsAndColoursByName) {
+  const auto m = Material::fromJson(
+      parseJson(R"({"color": [0.5, 0.25, 0], "floats": {"_Glossiness": 0.75, "_Metallic": 1},
+                    "colors": {"_EmissionColor": [0, 1, 0, 0.5]}})")
+          .value,
+      "Brick");
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->name(), "Brick");
+  EXPECT_TRUE(near(m->color(), Color(0.5f, 0.25f, 0, 1), 0.0f)) << "alpha defaults to 1";
+  EXPECT_EQ(m->getFloat("_Glossiness"), 0.75f);
+  EXPECT_EQ(m->getFloat("_Metallic"), 1.0f);
+  EXPECT_TRUE(near(m->getColor(Shader::propertyToId("_EmissionColor")), Color(0, 1, 0, 0.5f), 0.0f));
+  EXPECT_TRUE(near(Material::fromJson(Json::object(), "Plain")->color(), Color::white(), 0.0f));
+}
+
+TEST(Material, FromJsonRejectsBadDataNamingTheSource) {
+  struct Case {
+    const char* json;
+    const char* problem;
+  };
+  for (const Case& c :
+       {Case{"[]", "a material is an object"}, Case{R"({"colour": [1, 0, 0]})", "unknown member \"colour\""},
+        Case{R"({"color": [1, 0]})", "color must be an array of 3 or 4 numbers"},
+        Case{R"({"color": [1, 0, "x"]})", "color must be a number"},
+        Case{R"({"floats": [1]})", "\"floats\" must be an object"},
+        Case{R"({"floats": {"_A": "high"}})", "floats._A must be a number"},
+        Case{R"({"floats": {"_A": 1e39}})", "floats._A must be a number"},
+        Case{R"({"colors": {"_B": 1}})", "colors._B must be an array"}}) {
+    base::LogCapture log;
+    EXPECT_EQ(Material::fromJson(parseJson(c.json).value, "materials/X.material.json"), nullptr) << c.json;
+    EXPECT_TRUE(log.contains("Material \"materials/X.material.json\": ")) << c.json;
+    EXPECT_TRUE(log.contains(c.problem)) << c.json;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "tests/platform/math/near.hpp"
 
@@ -92,6 +93,17 @@ TEST(PrimitiveMeshes, SharedMeshesAreMadeOncePerShape) {
   EXPECT_EQ(PrimitiveMeshes::shared(PrimitiveType::Cube), cube);
   EXPECT_NE(PrimitiveMeshes::shared(PrimitiveType::Sphere), cube);
   EXPECT_NE(PrimitiveMeshes::create(PrimitiveType::Cube), cube);
+}
+
+TEST(PrimitiveMeshes, SharedByTheNamesAuthoredDataUses) {
+  const std::pair<const char*, PrimitiveType> names[] = {
+      {"sphere", PrimitiveType::Sphere},     {"capsule", PrimitiveType::Capsule},
+      {"cylinder", PrimitiveType::Cylinder}, {"cube", PrimitiveType::Cube},
+      {"plane", PrimitiveType::Plane},       {"quad", PrimitiveType::Quad}};
+  for (const auto& [name, type] : names)
+    EXPECT_EQ(PrimitiveMeshes::shared(name), PrimitiveMeshes::shared(type)) << name;
+  for (const char* unknown : {"Cube", "cone", ""})
+    EXPECT_EQ(PrimitiveMeshes::shared(unknown), nullptr) << unknown;
 }
 
 }  // namespace

@@ -185,6 +185,19 @@ TEST_F(TwoScenes, FailedAsyncLoadIsDoneAndKeepsTheOldScene) {
   }
 }
 
+TEST_F(TwoScenes, FailedLoadLeavesTheOldSceneActive) {
+  ASSERT_TRUE(SceneManager::loadScene("A"));
+  const int sceneA = SceneRegistry::activeScene();
+  write("scenes/Broken.scene.json", R"([{"name": "Half"}, {"components": [{"type": "Nope"}]}])");
+  ASSERT_FALSE(SceneManager::loadScene("Broken"));
+  EXPECT_EQ(SceneRegistry::activeScene(), sceneA);
+  EXPECT_EQ(GameObject::create("Late").scene(), sceneA) << "new objects join the old scene itself";
+  EXPECT_EQ(SceneRegistry::rootObjects(sceneA).size(), 4u);
+
+  ASSERT_TRUE(SceneManager::loadScene("B"));
+  EXPECT_EQ(names(), (std::vector<std::string>{"B1", "B1child", "B2"}));
+}
+
 TEST_F(SceneManagerTest, SceneNamesCannotPickOtherFiles) {
   write("secret.scene.json", "[]");
   write("scenes/sub/X.scene.json", "[]");

@@ -149,6 +149,34 @@ TEST_F(ReaderTest, UiNodesGetRectTransformsPlacedInTheirParents) {
   EXPECT_EQ(dynamic_cast<RectTransform*>(&findNamed("Canvas")->transform()), canvas);
 }
 
+TEST_F(ReaderTest, TemplateInstancesOverrideUiRectanglesThroughSet) {
+  write("prefabs/Panel.prefab.json", R"({"name": "Panel", "rect": {"size": [400, 300]},
+    "children": [{"name": "Title", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                            "pos": [0, -10], "size": [-20, 50]}}]})");
+  write("scenes/Panels.scene.json", R"([
+    {"prefab": "Panel", "name": "Plain"},
+    {"prefab": "Panel", "name": "Moved", "set": {"Title.rect": {"pos": [5, -30], "size": [-40, 60]},
+                                                  ".rect": {"size": [600, 300]}}}
+  ])");
+  ASSERT_TRUE(SceneManager::loadScene("Panels"));
+  auto* plain = dynamic_cast<RectTransform*>(findNamed("Plain")->transform().find("Title"));
+  auto* moved = dynamic_cast<RectTransform*>(findNamed("Moved")->transform().find("Title"));
+  ASSERT_TRUE(plain && moved);
+  EXPECT_EQ(plain->anchoredPosition(), Vector2(0, -10));
+  EXPECT_EQ(plain->rect().width, 380.0f);
+  EXPECT_EQ(moved->anchoredPosition(), Vector2(5, -30));
+  EXPECT_EQ(moved->sizeDelta(), Vector2(-40, 60));
+  EXPECT_EQ(moved->anchorMin(), Vector2(0, 1)) << "members not set keep the template's values";
+  EXPECT_EQ(moved->pivot(), Vector2(0.5f, 1));
+  EXPECT_EQ(moved->rect().width, 560.0f) << "the root's own rect was set too";
+
+  write("scenes/Bad.scene.json",
+        R"([{"prefab": "Panel", "set": {"Title.rect": {"pos": [0, 0], "anchor": 1}}}])");
+  EXPECT_FALSE(SceneManager::loadScene("Bad"));
+  EXPECT_TRUE(log().contains("/0/set/Title/rect/anchor: unknown member of rect"))
+      << log().lines().back().text;
+}
+
 class ShooterTemplate : public ReaderTest {
  protected:
   void SetUp() override {
@@ -263,7 +291,7 @@ TEST_F(ReaderTest, PrefixedAssetReferencesGoThroughTheirLoader) {
   };
   for (const Case& c :
        {Case{"list:none", "no list called none"}, Case{"list:wrong", "not of the field's asset class"},
-        Case{"clip:Shot", "no loader for \"clip:\""}, Case{"Level07", "expected null or an asset"}}) {
+        Case{"sound:Shot", "no loader for \"sound:\""}, Case{"Level07", "expected null or an asset"}}) {
     log().clear();
     write("scenes/Lists.scene.json",
           std::string(R"([{"components": [{"type": "Holder", "levels": ")") + c.reference + R"("}]}])");
