@@ -5,9 +5,14 @@
 // A reference to a row stays valid, pointing at allocated memory, while rows
 // are appended or removed; every column of an archetype uses the same layout,
 // so a walk takes one pointer per column per block.
+//
+// A row is constructed when it is first appended, not when its block is
+// allocated: a large block's memory is first touched by the append that
+// writes it, instead of once for construction and again for the append.
 
 #include <bit>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -36,6 +41,13 @@ class BlockArray {
     }
   }
 
+  BlockArray() = default;
+  BlockArray(const BlockArray&) = delete;
+  BlockArray& operator=(const BlockArray&) = delete;
+  ~BlockArray() {
+    ForEachBlock(constructed_, [this](int k, int, int n) { std::destroy_n(Block(k), n); });
+  }
+
   int Count() const { return count_; }
   int Capacity() const { return blocks_.empty() ? 0 : BlockStart(static_cast<int>(blocks_.size())); }
 
@@ -43,9 +55,17 @@ class BlockArray {
   T& Add() {
     if (count_ == Capacity()) {
       const int k = static_cast<int>(blocks_.size());
-      blocks_.push_back(std::make_unique<T[]>(static_cast<std::size_t>(BlockSize(k))));
+      blocks_.reserve(blocks_.size() + 1);
+      blocks_.emplace_back(
+          static_cast<T*>(::operator new(static_cast<std::size_t>(BlockSize(k)) * sizeof(T))));
     }
-    return Slot(count_++);
+    T& slot = Slot(count_);
+    if (count_ == constructed_) {
+      ::new (static_cast<void*>(&slot)) T();
+      ++constructed_;
+    }
+    ++count_;
+    return slot;
   }
 
   void RemoveLast() {
@@ -69,11 +89,18 @@ class BlockArray {
   }
   T& Slot(int i) {
     const int k = BlockOf(i);
-    return blocks_[static_cast<std::size_t>(k)][static_cast<std::size_t>(i - BlockStart(k))];
+    return blocks_[static_cast<std::size_t>(k)].get()[static_cast<std::size_t>(i - BlockStart(k))];
   }
 
-  std::vector<std::unique_ptr<T[]>> blocks_;
+  /// Frees a block's memory; its rows are destroyed by ~BlockArray.
+  struct FreeBlock {
+    void operator()(T* block) const { ::operator delete(static_cast<void*>(block)); }
+  };
+
+  std::vector<std::unique_ptr<T, FreeBlock>> blocks_;
   int count_ = 0;
+  /// Rows [0, constructed_) hold objects; the rest of the blocks is raw memory.
+  int constructed_ = 0;
 };
 
 }  // namespace Nuvak::Ecs

@@ -67,8 +67,9 @@ class ComponentPool final : public IComponentPool {
 
   void SwapAndRemoveComponentMoved(int idx) override {
     const int last = components.Count() - 1;
-    if (idx != last) components[idx] = std::move(components[last]);
-    components[last] = T{};
+    T& lastRow = components[last];
+    if (idx != last) components[idx] = std::move(lastRow);
+    lastRow = T{};
     components.RemoveLast();
   }
 

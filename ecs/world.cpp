@@ -15,10 +15,8 @@ World::World()
       emptyComponentSet_(BitSetFactory::CreateComponentBitSet()),
       emptyTagSet_(BitSetFactory::CreateTagBitSet()) {}
 
-Archetype* World::StepFrom(Archetype* from, Archetype::Step step, int id, bool& created) {
-  created = false;
-  Archetype*& edge = (from != nullptr ? *from : rootEdges_).Edge(step, id);
-  if (edge != nullptr) return edge;
+Archetype* World::FindStep(Archetype*& edge, const Archetype* from, Archetype::Step step, int id,
+                           bool& created) {
   PendingSets sets{from != nullptr ? from->componentBitSet : emptyComponentSet_,
                    from != nullptr ? from->tagBitSet : emptyTagSet_};
   ApplyStep(sets, step, id);
@@ -39,6 +37,10 @@ Entity World::NewEntity() {
   int idx = 0;
   EntityData& data = entityDataList.Add(idx);
   return Entity{{idx, data.generationId}, this};
+}
+
+void World::PrefetchRecord(EntityId id) const {
+  if (id.idx >= 0 && id.idx < entityDataList.Count()) __builtin_prefetch(&entityDataList[id.idx], 1);
 }
 
 bool World::IsEntityAlive(EntityId id) const {
@@ -67,6 +69,9 @@ void World::ChangeArchetype(EntityId id, Archetype* newArchetype) {
     for (auto& pool : newPools) pool->AddComponent();
     return;
   }
+  const int last = oldArchetype->entities.Count() - 1;
+  Entity& lastSlot = oldArchetype->entities[last];
+  const Entity moved = lastSlot;
 
   // Both id lists ascend: a shared component's value moves to the new column
   // (no hook), a dropped one is removed with its reset hook, a new one starts
@@ -85,13 +90,11 @@ void World::ChangeArchetype(EntityId id, Archetype* newArchetype) {
     }
   }
 
-  const int last = oldArchetype->entities.Count() - 1;
   if (oldRow != last) {
-    const Entity moved = oldArchetype->entities[last];
     oldArchetype->entities[oldRow] = moved;
     entityDataList[moved.id.idx].archetypeIdx = oldRow;
   }
-  oldArchetype->entities[last] = Entity{};
+  lastSlot = Entity{};
   oldArchetype->entities.RemoveLast();
 }
 
@@ -246,20 +249,23 @@ void World::ApplyQueues() {
   std::swap(destroyedEntities, applyingDestroyedEntities);
   std::swap(delayedComponentOperations, applyingComponentOperations);
   std::swap(delayedTagOperations, applyingTagOperations);
+  // changedEntities below this index have had their pending change settled.
+  int settled = 0;
   struct ClearOnExit {
     World& world;
+    const int& settled;
     ~ClearOnExit() {
       world.applyingDestroyedEntities.numberOfItems = 0;
       for (int i = 0; i < world.applyingComponentOperations.numberOfItems; ++i)
         world.applyingComponentOperations[i].componentValue.reset();
       world.applyingComponentOperations.numberOfItems = 0;
       world.applyingTagOperations.numberOfItems = 0;
-      for (int i = 0; i < world.changedEntities.numberOfItems; ++i)
+      for (int i = settled; i < world.changedEntities.numberOfItems; ++i)
         world.entityDataList[world.changedEntities[i].idx].pendingChange = -1;
       world.pendingChanges_.clear();
       world.pendingSets_.clear();
     }
-  } clear{*this};
+  } clear{*this, settled};
 
   for (int i = 0; i < applyingDestroyedEntities.numberOfItems; ++i) {
     const EntityId id = applyingDestroyedEntities[i].entityId;
@@ -270,8 +276,13 @@ void World::ApplyQueues() {
     archetypeMap.pendingResets.Run();
   }
 
+  // Each pass below visits the records of the queued entities in queue order;
+  // the records of a large world are not in cache, so each pass fetches ahead.
   changedEntities.numberOfItems = 0;
-  for (int i = 0; i < applyingComponentOperations.numberOfItems; ++i) {
+  const int componentOperations = applyingComponentOperations.numberOfItems;
+  for (int i = 0; i < componentOperations; ++i) {
+    if (i + PrefetchDistance < componentOperations)
+      PrefetchRecord(applyingComponentOperations[i + PrefetchDistance].entityId);
     const ComponentOperation& operation = applyingComponentOperations[i];
     if (!IsEntityAlive(operation.entityId)) continue;
     AddPending(
@@ -280,7 +291,10 @@ void World::ApplyQueues() {
         operation.componentId);
     changedEntities.Add() = operation.entityId;
   }
-  for (int i = 0; i < applyingTagOperations.numberOfItems; ++i) {
+  const int tagOperations = applyingTagOperations.numberOfItems;
+  for (int i = 0; i < tagOperations; ++i) {
+    if (i + PrefetchDistance < tagOperations)
+      PrefetchRecord(applyingTagOperations[i + PrefetchDistance].entityId);
     const TagOperation& operation = applyingTagOperations[i];
     if (!IsEntityAlive(operation.entityId)) continue;
     if (operation.tagId >= 0)
@@ -291,22 +305,27 @@ void World::ApplyQueues() {
   }
 
   // No user code runs from the first pending change to the last move: every
-  // entity's row matches its archetype whenever a hook can look.
-  for (int i = 0; i < changedEntities.numberOfItems; ++i) {
-    const EntityId id = changedEntities[i];
+  // entity's row matches its archetype whenever a hook can look. A repeat of an
+  // entity in changedEntities finds its change settled: the entity already sits
+  // in the archetype of its final sets.
+  for (const int changed = changedEntities.numberOfItems; settled < changed; ++settled) {
+    if (settled + PrefetchDistance < changed) PrefetchRecord(changedEntities[settled + PrefetchDistance]);
+    const EntityId id = changedEntities[settled];
     EntityData& data = entityDataList[id.idx];
+    if (data.pendingChange < 0) continue;
     bool created = false;
     Archetype* archetype = PendingTarget(data, created);
+    data.pendingChange = -1;
     if (archetype != data.archetype) ChangeArchetype(id, archetype);
     if (created) UpdateQueries(archetype);
   }
-  for (int i = 0; i < changedEntities.numberOfItems; ++i)
-    entityDataList[changedEntities[i].idx].pendingChange = -1;
   pendingChanges_.clear();
   pendingSets_.clear();
   archetypeMap.pendingResets.Run();
 
-  for (int i = 0; i < applyingComponentOperations.numberOfItems; ++i) {
+  for (int i = 0; i < componentOperations; ++i) {
+    if (i + PrefetchDistance < componentOperations)
+      PrefetchRecord(applyingComponentOperations[i + PrefetchDistance].entityId);
     const ComponentOperation& operation = applyingComponentOperations[i];
     if (!operation.componentValue.has_value() || !IsEntityAlive(operation.entityId)) continue;
     EntityData& data = entityDataList[operation.entityId.idx];

@@ -133,12 +133,21 @@ class World {
     return data.archetype != nullptr ? data.archetype->tagBitSet : emptyTagSet_;
   }
   /// The archetype one step from `from` (none: the entity has no archetype), through the step cache.
-  Archetype* StepFrom(Archetype* from, Archetype::Step step, int id, bool& created);
+  Archetype* StepFrom(Archetype* from, Archetype::Step step, int id, bool& created) {
+    created = false;
+    Archetype*& edge = (from != nullptr ? *from : rootEdges_).Edge(step, id);
+    return edge != nullptr ? edge : FindStep(edge, from, step, id, created);
+  }
+  /// Looks up (or creates) the archetype of a step not cached yet and caches it in edge.
+  Archetype* FindStep(Archetype*& edge, const Archetype* from, Archetype::Step step, int id, bool& created);
   /// Moves the entity to the archetype of the given sets (unconditionally, as the bulk operations do).
   Archetype* Reseat(EntityId id, const BitSet& componentSet, const BitSet& tagSet);
   void RemoveRow(EntityData& data);
   void StoreValues(EntityId id, const std::vector<std::any>& values, const std::vector<int>& componentIds);
   void ApplyQueues();
+  /// How many queued entries ahead an apply pass fetches entity records.
+  static constexpr int PrefetchDistance = 16;
+  void PrefetchRecord(EntityId id) const;
 
   /// What the queued changes of one entity amount to. A single change is kept
   /// as a step (its target comes from the step cache); the sets are built from
@@ -184,18 +193,19 @@ void World::AddComponent(EntityId id, T value) {
   if (IsLocked(data)) {
     ComponentOperation& operation = delayedComponentOperations.Add();
     operation.entityId = id;
-    operation.componentValue = std::any(std::move(value));
+    operation.componentValue.emplace<T>(std::move(value));
     operation.componentId = componentId;
     return;
   }
   if (ComponentSet(data).IsBitSet(componentId)) {
-    (*data.archetype->GetComponentPool<T>())[data.archetypeIdx] = std::move(value);
+    (*static_cast<ComponentPool<T>*>(data.archetype->GetComponentPool(componentId)))[data.archetypeIdx] =
+        std::move(value);
     return;
   }
   bool created = false;
   Archetype* archetype = StepFrom(data.archetype, Archetype::AddComponentStep, componentId, created);
   ChangeArchetype(id, archetype);
-  archetype->GetComponentPool<T>()->SetNew(data.archetypeIdx, value);
+  static_cast<ComponentPool<T>*>(archetype->GetComponentPool(componentId))->SetNew(data.archetypeIdx, value);
   if (created) UpdateQueries(archetype);
   archetypeMap.pendingResets.Run();
 }

@@ -210,11 +210,17 @@ void NuvDebug::DrawCapsule(Vector3 center, float height, float radius, Quaternio
   const float h = height - 2.0f * radius;
   const Vector3 top = center + rot * (Vector3::up() * (h / 2.0f));
   const Vector3 bottom = center + rot * (Vector3::down() * (h / 2.0f));
-  // The spheres turn with the capsule.
+  // Each end sphere is the local XY, XZ and YZ circles, turned with the capsule as a whole
+  // (start points included), not circles set up afresh around the turned axes.
+  constexpr std::int32_t kSphereSteps = 15;
   for (const Vector3& c : {top, bottom}) {
-    DrawCircleOnPlane(c, rot * Vector3::forward(), radius, color, duration, 15);
-    DrawCircleOnPlane(c, rot * Vector3::up(), radius, color, duration, 15);
-    DrawCircleOnPlane(c, rot * Vector3::right(), radius, color, duration, 15);
+    for (const Vector3& normal : {Vector3::forward(), Vector3::up(), Vector3::right()}) {
+      const Vector3 start = Math::VectorMath::GetOrthogonal(normal).normalized();
+      for (std::int32_t k = 0; k < kSphereSteps; ++k)
+        DrawLine(c + rot * CirclePoint(Vector3::zero(), normal, start, radius, k, kSphereSteps),
+                 c + rot * CirclePoint(Vector3::zero(), normal, start, radius, k + 1, kSphereSteps), color,
+                 duration);
+    }
   }
   for (const Vector3& side : {Vector3::forward(), Vector3::back(), Vector3::right(), Vector3::left()}) {
     const Vector3 offset = rot * (side * radius);

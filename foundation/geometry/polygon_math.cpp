@@ -78,6 +78,7 @@ std::vector<plat::Vector2> Combine(const std::vector<plat::Vector2>& polygon,
   const std::size_t n = polygon.size();
   const std::size_t m = hole.size();
   if (n == 0 || m == 0) {
+    // Nothing to bridge: the outlines are just joined.
     std::vector<plat::Vector2> result = polygon;
     result.insert(result.end(), hole.begin(), hole.end());
     return result;

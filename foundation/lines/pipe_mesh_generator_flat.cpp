@@ -1,5 +1,6 @@
 #include "foundation/lines/pipe_mesh_generator_flat.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/lines/pipe_input.hpp"
@@ -102,13 +103,21 @@ void PipeMeshGeneratorFlat::AddRings(MeshData& meshData, plat::Vector3 position,
     const plat::Vector2 uv(1.0f - info.t, v);
     // Ring k starts with normal2 when the toggle was set for it, and each vertex flips it.
     bool useNormal2 = normalToggle_ != (j % 2 == 1);
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < std::min(count, 2); ++k) {
       const std::size_t at = static_cast<std::size_t>(k) * stride + j;
       vertices[at] = vertex;
       normals[at] = useNormal2 ? normal2 : normal1;
       uvs[at] = uv;
       useNormal2 = !useNormal2;
     }
+  }
+  // Rings two apart start with the same normal: further rings copy the first pair.
+  for (int k = 2; k < count; ++k) {
+    const std::size_t from = static_cast<std::size_t>(k - 2) * stride;
+    const std::size_t to = static_cast<std::size_t>(k) * stride;
+    std::copy_n(vertices + from, stride, vertices + to);
+    std::copy_n(normals + from, stride, normals + to);
+    std::copy_n(uvs + from, stride, uvs + to);
   }
   if (count % 2 == 1) normalToggle_ = !normalToggle_;
   vertexCounter_ += count * settings.vertexPerLoop;

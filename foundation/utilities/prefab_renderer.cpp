@@ -14,6 +14,10 @@ void PrefabRenderer::UpdatePrefab(const plat::GameObject& newPrefab) {
   if (newPrefab.instanceId() != prefabId) UpdateCache();
 }
 
+void PrefabRenderer::DrawGizmos(plat::Vector3, plat::Quaternion, plat::Vector3, plat::Color) {
+  if (prefab && prefab->instanceId() != prefabId) UpdateCache();
+}
+
 void PrefabRenderer::UpdateCache() {
   meshes.clear();
   matrices.clear();

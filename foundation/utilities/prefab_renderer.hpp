@@ -8,7 +8,10 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/math/color.hpp"
 #include "platform/math/matrix4x4.hpp"
+#include "platform/math/quaternion.hpp"
+#include "platform/math/vector3.hpp"
 #include "platform/render/material.hpp"
 #include "platform/render/mesh.hpp"
 
@@ -26,6 +29,9 @@ class PrefabRenderer {
   /// template root's own pose, with the renderer's material for that submesh (the last
   /// one for submeshes beyond the list).
   void UpdateCache();
+  /// Rebuilds the cache when the template's instance id differs from prefabId; the gizmo
+  /// meshes themselves belong to the scene editor, which this build does not have.
+  void DrawGizmos(plat::Vector3 pos, plat::Quaternion rot, plat::Vector3 scale, plat::Color color);
 
   plat::Ref<plat::GameObject> prefab;
   std::vector<std::shared_ptr<plat::Mesh>> meshes;

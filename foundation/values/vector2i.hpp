@@ -25,6 +25,13 @@ struct Vector2i {
   static const Vector2i Down;
   static const Vector2i Zero;
 
+  /// Authored data holds it as the two components, in this order.
+  template <class V>
+  void fields(V& v) {
+    v("x", x);
+    v("y", y);
+  }
+
   /// sqrt(x * x + y * y), the sum formed in wrapping 32-bit integers.
   float Magnitude() const;
   plat::Vector2 ToVector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }

@@ -61,9 +61,17 @@ std::optional<PrefValues> parseValues(const std::string& text, std::string& reas
   return values;
 }
 
+// The first free name of ".corrupt", ".corrupt.1", ...: a file kept aside
+// earlier is never replaced.
+fs::path asidePathFor(const fs::path& path) {
+  fs::path aside = fs::path(path) += ".corrupt";
+  std::error_code ec;
+  for (int n = 1; fs::exists(aside, ec); ++n) aside = fs::path(path) += ".corrupt." + std::to_string(n);
+  return aside;
+}
+
 void keepAside(const fs::path& path, const std::string& reason) {
-  fs::path aside = path;
-  aside += ".corrupt";
+  const fs::path aside = asidePathFor(path);
   std::error_code ec;
   fs::rename(path, aside, ec);
   if (ec) {
@@ -73,6 +81,25 @@ void keepAside(const fs::path& path, const std::string& reason) {
     base::Log::error("Preferences file " + path.string() + " is corrupt (" + reason + "); kept as " +
                      aside.string() + ", using defaults");
   }
+}
+
+// JSON holds only UTF-8; the dump would replace anything else, so a stored key
+// or text would come back altered.
+bool isUtf8(std::string_view text) {
+  try {
+    (void)Json(std::string(text)).dump();
+    return true;
+  } catch (const Json::type_error&) {
+    return false;
+  }
+}
+
+// Whether the key and the text may be stored; logs the refusal otherwise.
+bool storable(const char* operation, std::string_view key, std::string_view text = {}) {
+  if (isUtf8(key) && isUtf8(text)) return true;
+  base::Log::error(std::string("Prefs::") + operation + ": key " + dumpCompact(Json(std::string(key))) +
+                   ": the key or the value is not valid UTF-8 and was not stored");
+  return false;
 }
 
 template <class T>
@@ -107,11 +134,15 @@ Prefs::Values& Prefs::values() {
 
 int Prefs::getInt(std::string_view key, int defaultValue) { return getAs(values(), key, defaultValue); }
 
-void Prefs::setInt(std::string_view key, int value) { values().insert_or_assign(std::string(key), value); }
+void Prefs::setInt(std::string_view key, int value) {
+  if (!storable("setInt", key)) return;
+  values().insert_or_assign(std::string(key), value);
+}
 
 float Prefs::getFloat(std::string_view key, float defaultValue) { return getAs(values(), key, defaultValue); }
 
 void Prefs::setFloat(std::string_view key, float value) {
+  if (!storable("setFloat", key)) return;
   // JSON has no form for these; storing one would corrupt the file.
   if (!std::isfinite(value)) {
     base::Log::error("Prefs::setFloat: the value of \"" + std::string(key) +
@@ -126,6 +157,7 @@ std::string Prefs::getString(std::string_view key, std::string_view defaultValue
 }
 
 void Prefs::setString(std::string_view key, std::string_view value) {
+  if (!storable("setString", key, value)) return;
   values().insert_or_assign(std::string(key), std::string(value));
 }
 

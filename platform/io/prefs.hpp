@@ -5,7 +5,10 @@
 //
 // A value has one type: a getter of another type than the stored one returns
 // its default. A file that cannot be read as preferences is logged, renamed
-// with the suffix ".corrupt" (so nothing is lost) and replaced by defaults.
+// with the suffix ".corrupt" (".corrupt.1", ... when that name is taken, so
+// nothing is lost) and replaced by defaults. What the JSON file cannot hold
+// exactly (a non-finite float, a key or text that is not UTF-8) is logged and
+// not stored.
 //
 // Main thread only.
 

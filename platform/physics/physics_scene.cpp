@@ -268,6 +268,10 @@ void PhysicsScene::buildStandalone(Collider& c) {
   int flags = btCollisionObject::CF_STATIC_OBJECT;
   if (c.isTrigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   c.object_->setCollisionFlags(flags);
+  // Asleep, as Bullet keeps its static bodies, so that pairs with sleeping bodies are
+  // skipped; moving it wakes nothing, as before. Triggers stay awake and keep
+  // reporting bodies that sleep in them.
+  if (!c.isTrigger_) c.object_->setActivationState(ISLAND_SLEEPING);
   c.object_->setWorldTransform(shapePose(c, c.shapeCenter()));
   c.proxy_ = bullet::CollisionProxy{};
   c.proxy_.trigger = c.isTrigger_;
@@ -275,6 +279,8 @@ void PhysicsScene::buildStandalone(Collider& c) {
   c.proxy_.parts = {&c};
   c.object_->setUserPointer(&c.proxy_);
   world().world().addCollisionObject(c.object_.get());
+  // With the contact threshold around it, as the step gives moving objects.
+  world_->world().updateSingleAabb(c.object_.get());
   c.seenChange_ = c.transform().changeCount();
 }
 
@@ -366,6 +372,7 @@ void PhysicsScene::buildBody(Rigidbody& body) {
   body.proxy_.parts = body.solids_;
   rb.setUserPointer(&body.proxy_);
   world().world().addRigidBody(&rb);
+  world_->world().updateSingleAabb(&rb);
   if (!body.useGravity_ || body.isKinematic_) rb.setGravity(btVector3(0, 0, 0));
   rb.activate(true);
   body.inWorld_ = true;

@@ -10,21 +10,29 @@ namespace {
 // Bullet keeps a pair while the broadphase's padded boxes overlap and runs the
 // narrow phase on it every step. Each object's own box is already grown by the
 // contact threshold on every side, so when those boxes are apart the shapes are
-// farther apart than twice it, where no contact point can be kept or made: such
-// a pair only has its points dropped. Pairs with a larger threshold (large shapes)
+// farther apart than twice it: no contact point can be made, and the old ones
+// only need refreshing (which drops them), as the narrow phase would. Pairs with a
+// larger threshold (large shapes) and compounds (whose parts Bullet drops itself)
 // take the full test.
 void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
   const btBroadphaseProxy& a = *pair.m_pProxy0;
   const btBroadphaseProxy& b = *pair.m_pProxy1;
-  if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
-    if (pair.m_algorithm == nullptr) return;
+  const auto* objectA = static_cast<const btCollisionObject*>(a.m_clientObject);
+  const auto* objectB = static_cast<const btCollisionObject*>(b.m_clientObject);
+  if (!TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax) &&
+      !objectA->getCollisionShape()->isCompound() && !objectB->getCollisionShape()->isCompound()) {
+    // Pairs Bullet would pass over (both asleep, say) are left as they are.
+    if (pair.m_algorithm == nullptr || !dispatcher.needsCollision(objectA, objectB)) return;
     btManifoldArray manifolds;
     pair.m_algorithm->getAllContactManifolds(manifolds);
     bool within = true;
     for (int i = 0; i < manifolds.size() && within; ++i)
       within = manifolds[i]->getContactBreakingThreshold() <= gContactBreakingThreshold;
     if (within) {
-      for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+      for (int i = 0; i < manifolds.size(); ++i) {
+        btPersistentManifold& m = *manifolds[i];
+        m.refreshContactPoints(m.getBody0()->getWorldTransform(), m.getBody1()->getWorldTransform());
+      }
       return;
     }
   }
@@ -50,7 +58,15 @@ BulletWorld::BulletWorld(const CollisionMatrix& matrix)
                                                        configuration_.get())) {
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
   world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
+  // Boxes of sleeping and static objects are kept from when they last moved: the scene
+  // updates them whenever it moves or teleports one.
+  world_->setForceUpdateAllAabbs(false);
   dispatcher_->setNearCallback(&nearCallback);
+  for (int other :
+       {CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE}) {
+    dispatcher_->registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, other, &hullPairs_);
+    dispatcher_->registerCollisionCreateFunc(other, CONVEX_HULL_SHAPE_PROXYTYPE, &hullPairs_);
+  }
 }
 
 BulletWorld::~BulletWorld() = default;

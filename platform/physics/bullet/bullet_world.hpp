@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/math/vector3.hpp"
+#include "platform/physics/bullet/hull_pair_algorithm.hpp"
 #include "platform/physics/collision_matrix.hpp"
 
 namespace plat::bullet {
@@ -37,6 +38,8 @@ class BulletWorld {
   };
 
   PairFilter filter_;
+  // Before the dispatcher, which uses it.
+  HullPairAlgorithm::CreateFunc hullPairs_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "foundation/debug/box_cast.hpp"
@@ -120,6 +121,12 @@ TEST_F(NuvDebugTest, CapsulesFollowTheColliderAxis) {
     EXPECT_NEAR((Lines()[i].start - Vector3(-1, 5, 0)).magnitude(), 0.5f,
                 1e-5f);  // about the turned top centre
   }
+  // The local circles turn with the capsule, start points included: the XY circle starts at
+  // local top + (1, 1, 0) / sqrt 2 x r, the XZ circle at local top + (0, 0, -r).
+  const float s = 0.5f / std::sqrt(2.0f);
+  ExpectNear(Lines()[0].start, Vector3(-1.0f - s, 5.0f + s, 0.0f));
+  ExpectNear(Lines()[15].start, Vector3(-1.0f, 5.0f, -0.5f));
+  ExpectNear(Lines()[45].start, Vector3(1.0f - s, 5.0f + s, 0.0f));
 }
 
 TEST_F(NuvDebugTest, FieldOfViewArchAndBezier) {

@@ -39,6 +39,8 @@ TEST_F(PrefabRendererTest, OneEntryPerSubmeshWithTheLastMaterialRepeated) {
   plat::GameObject& prefab = Template(3);
   PrefabRenderer renderer(prefab);
   EXPECT_TRUE(renderer.meshes.empty());
+  renderer.DrawGizmos({}, plat::Quaternion::identity(), Vector3::one(), plat::Color());  // builds the cache
+  EXPECT_EQ(renderer.meshes.size(), 3u);
   renderer.UpdatePrefab(prefab);
   ASSERT_EQ(renderer.meshes.size(), 3u);
   EXPECT_EQ(renderer.materials, (std::vector<std::shared_ptr<plat::Material>>{first, second, second}));

@@ -7,6 +7,9 @@
 #include <limits>
 #include <string>
 #include <unordered_set>
+#include <vector>
+
+#include "platform/core/field_visitor.hpp"
 
 namespace {
 
@@ -59,6 +62,32 @@ TEST(Vector2iTest, EqualityHashAndText) {
   EXPECT_EQ(Vector2i(1, -2).ToString(), "(1,-2)");
   std::unordered_set<Vector2i> set = {{1, 2}, {1, 2}, {2, 1}};
   EXPECT_EQ(set.size(), 2u);
+}
+
+// Records the declared fields and writes new values into them, as a reader of authored data does.
+class FieldRecorder final : public plat::FieldVisitor {
+ public:
+  bool beginObject(std::string_view name) override {
+    seen.push_back("{" + std::string(name));
+    return true;
+  }
+  void endObject() override { seen.push_back("}"); }
+  void visit(std::string_view name, std::int32_t& value) override {
+    seen.push_back(std::string(name) + "=" + std::to_string(value));
+    value = next++;
+  }
+
+  std::vector<std::string> seen;
+  std::int32_t next = 40;
+};
+
+TEST(Vector2iTest, AuthoredDataHoldsItAsXThenY) {
+  Vector2i cell(7, -3);
+  FieldRecorder recorder;
+  plat::FieldVisitor& visitor = recorder;
+  visitor("cell", cell);
+  EXPECT_EQ(recorder.seen, (std::vector<std::string>{"{cell", "x=7", "y=-3", "}"}));
+  EXPECT_EQ(cell, Vector2i(40, 41));
 }
 
 }  // namespace

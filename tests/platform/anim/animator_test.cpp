@@ -101,6 +101,24 @@ TEST_F(AnimatorTest, InverseKinematicsPassCallsActiveScriptsForLayersThatAskForI
   EXPECT_EQ(probe.layers.size(), 2u);
 }
 
+TEST_F(AnimatorTest, EachLayerWithAnInverseKinematicsPassGetsItsOwnCallInLayerOrder) {
+  auto data = Json::parse(R"({"layers": [
+      {"name": "Body", "ikPass": true, "states": [{"name": "Walk", "length": 1, "loop": true}]},
+      {"name": "Face", "states": [{"name": "Blink", "length": 1, "loop": true}]},
+      {"name": "Hands", "ikPass": true, "states": [{"name": "Grip", "length": 1, "loop": true}]}]})");
+  animator->setRuntimeAnimatorController(AnimatorController::fromJson(data, "Rig"));
+  auto& probe = animator->gameObject().addComponent<IkProbe>();
+  run(2);
+  EXPECT_EQ(probe.layers, (std::vector<int>{0, 2, 0, 2}));
+
+  // Without an inverse-kinematics layer nobody is called.
+  probe.layers.clear();
+  animator->setRuntimeAnimatorController(AnimatorController::fromJson(
+      Json::parse(R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "length": 1}]}]})"), "Plain"));
+  run(1);
+  EXPECT_TRUE(probe.layers.empty());
+}
+
 TEST_F(AnimatorTest, ACloneSharesTheControllerAndStartsAfresh) {
   animator->play("Gun_fire");
   run(1);

@@ -121,6 +121,32 @@ TEST_F(PrefsTest, NonFiniteFloatIsRefused) {
   EXPECT_EQ(Prefs::getFloat("f"), 1.5f);
 }
 
+// The file is JSON, which holds only UTF-8: a key or text that is not UTF-8
+// would come back altered after a save, so it is refused.
+TEST_F(PrefsTest, TextThatIsNotUtf8IsRefused) {
+  Prefs::setString("name", "Zo\xc3\xab");  // valid two-byte character
+  base::LogCapture log;
+  const struct {
+    void (*set)();
+    const char* key;
+  } cases[] = {
+      {[] { Prefs::setString("name", "Zo\xeb"); }, "name"},        // lone Latin-1 byte
+      {[] { Prefs::setString("name", "a\xc3"); }, "name"},         // cut short
+      {[] { Prefs::setString("name", "\xed\xa0\x80"); }, "name"},  // encoded surrogate
+      {[] { Prefs::setString("k\xff", "x"); }, "k"},
+      {[] { Prefs::setInt("k\xff", 1); }, "k"},
+      {[] { Prefs::setFloat("k\xff", 1.0f); }, "k"},
+  };
+  for (const auto& c : cases) c.set();
+  EXPECT_EQ(log.count("not valid UTF-8"), 6);
+  EXPECT_EQ(log.count("was not stored"), 6);
+  ASSERT_TRUE(Prefs::save());
+  restart();
+  EXPECT_EQ(Prefs::getString("name"), "Zo\xc3\xab");
+  EXPECT_FALSE(Prefs::hasKey("k\xff"));
+  EXPECT_FALSE(Prefs::hasKey("k\xef\xbf\xbd"));
+}
+
 TEST_F(PrefsTest, CorruptFileIsKeptAsideAndReplacedByDefaults) {
   struct Case {
     const char* text;
@@ -158,7 +184,25 @@ TEST_F(PrefsTest, CorruptFileIsKeptAsideAndReplacedByDefaults) {
     restart();
     EXPECT_EQ(Prefs::getInt("preload_version", -1), 1);
     EXPECT_TRUE(log.lines().size() == 1u) << "the replacement file reads cleanly";
+    fs::remove(aside);
   }
+}
+
+TEST_F(PrefsTest, EachCorruptFileIsKeptAsideWithoutReplacingAnEarlierOne) {
+  const fs::path first = fs::path(Prefs::filePath()) += ".corrupt";
+  const fs::path second = fs::path(Prefs::filePath()) += ".corrupt.1";
+  const fs::path third = fs::path(Prefs::filePath()) += ".corrupt.2";
+  base::LogCapture log;
+  for (const char* text : {"{first", "{second", "{third"}) {
+    writeFile(text);
+    restart();
+    EXPECT_EQ(Prefs::getInt("a", -1), -1);
+  }
+  EXPECT_EQ(Files::readAllText(first), "{first");
+  EXPECT_EQ(Files::readAllText(second), "{second");
+  EXPECT_EQ(Files::readAllText(third), "{third");
+  ASSERT_EQ(log.lines().size(), 3u);
+  EXPECT_NE(log.lines()[2].text.find("prefs.json.corrupt.2"), std::string::npos) << log.lines()[2].text;
 }
 
 TEST_F(PrefsTest, FileIsOneJsonObjectOfValues) {

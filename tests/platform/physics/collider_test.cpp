@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "physics_test.hpp"
 #include "platform/core/destroy.hpp"
 #include "platform/physics/capsule_collider.hpp"
@@ -11,6 +14,18 @@ namespace plat::test {
 namespace {
 
 using ColliderTest = PhysicsTest;
+
+// A cube of edge 1 centred on the origin, as a mesh.
+std::vector<Vector3> unitCube() {
+  std::vector<Vector3> cube;
+  for (int i = 0; i < 8; ++i)
+    cube.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+  return cube;
+}
+std::vector<std::int32_t> unitCubeTriangles() {
+  return {0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5,
+          2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7};
+}
 
 // Where a ray from far along -dir towards the origin first meets the colliders.
 float surfaceAlong(Vector3 dir) {
@@ -97,6 +112,43 @@ TEST_F(ColliderTest, BoundsEncloseTheShapeInTheWorld) {
   EXPECT_EQ(go.getComponent<Collider>()->bounds().extents, Vector3::zero());
 }
 
+TEST_F(ColliderTest, BoundsOfATurnedHullHugItsShape) {
+  // A unit cube turned 45 degrees about y. Its hull is the cube moved in by the margin
+  // and rounded by it again, so the box reaches (0.5 - m) sqrt(2) + m along x and z.
+  GameObject& go = GameObject::create("Turned");
+  go.transform().setRotation(Quaternion::euler(0, 45, 0));
+  auto& mesh = go.addComponent<MeshCollider>();
+  mesh.setConvex(true);
+  mesh.setMesh(unitCube(), unitCubeTriangles());
+  const float m = bullet::ColliderShape::hullMargin;
+  const Bounds b = mesh.bounds();
+  EXPECT_NEAR(b.extents.x, (0.5f - m) * std::sqrt(2.0f) + m, 1e-4f);
+  EXPECT_NEAR(b.extents.y, 0.5f, 1e-4f);
+  EXPECT_NEAR(b.extents.z, (0.5f - m) * std::sqrt(2.0f) + m, 1e-4f);
+}
+
+TEST_F(ColliderTest, ColliderMovedToAScaledBodyTakesItsNewSize) {
+  GameObject& small = GameObject::create("Small");
+  body(small).setUseGravity(false);
+  GameObject& large = GameObject::create("Large");
+  large.transform().setPosition({10, 0, 0});
+  large.transform().setLocalScale({2, 2, 2});
+  body(large).setUseGravity(false);
+  GameObject& ball = sphere("Ball", {0, 0, 0}, 0.5f);
+  ball.transform().setParent(&small.transform());
+  steps(1);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({0, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+  // Moved under the scaled body, keeping its local pose: centred on it, twice the size.
+  ball.transform().setParent(&large.transform(), false);
+  steps(1);
+  EXPECT_EQ(ball.getComponent<Collider>()->attachedRigidbody(), large.getComponent<Rigidbody>());
+  ASSERT_TRUE(Physics::raycast({10, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+  EXPECT_FALSE(Physics::raycast({0, 5, 0}, {0, -1, 0}));
+}
+
 TEST_F(ColliderTest, EnabledSwitchTakesTheColliderInAndOut) {
   GameObject& wall = box("Wall", {0, 0, 5});
   Collider& c = *wall.getComponent<Collider>();
@@ -159,16 +211,11 @@ TEST_F(ColliderTest, ConvexMeshFallsAndRestsOnAConcaveMeshFloor) {
   GameObject& ground = GameObject::create("Ground");
   ground.addComponent<MeshCollider>().setMesh(quad, quadTriangles);
 
-  std::vector<Vector3> cube;
-  for (int i = 0; i < 8; ++i)
-    cube.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
-  const std::vector<std::int32_t> cubeTriangles = {0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5,
-                                                   2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7};
   GameObject& piece = GameObject::create("Piece");
   piece.transform().setPosition({0, 3, 0});
   auto& mesh = piece.addComponent<MeshCollider>();
   mesh.setConvex(true);
-  mesh.setMesh(cube, cubeTriangles);
+  mesh.setMesh(unitCube(), unitCubeTriangles());
   Rigidbody& rb = body(piece);
   steps(150);
   // Resting on the floor, the hull's small margin included.

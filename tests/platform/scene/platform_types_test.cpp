@@ -15,6 +15,10 @@
 #include "platform/render/primitive_meshes.hpp"
 #include "platform/scene/hierarchy_dump.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_text_mesh.hpp"
+#include "platform/ui/world_text_mesh.hpp"
 #include "tests/platform/scene/scene_test_fixture.hpp"
 
 namespace plat::test {
@@ -75,6 +79,34 @@ TEST_F(PlatformTypesTest, SceneNamesPlatformComponentsAndAssetsThatAreSharedOnce
   const Json gunDump = dumpHierarchy(gun);
   EXPECT_EQ(gunDump["components"][0]["clip"], "clip:Shot");
   EXPECT_EQ(gunDump["components"][1]["controller"], "anim:Gun");
+}
+
+TEST_F(PlatformTypesTest, TextsAndImagesReadTheirAuthoredSettings) {
+  write("scenes/Hud.scene.json", R"([
+    {"name": "Canvas", "rect": {"size": [1080, 1920]}, "components": [{"type": "Canvas"}],
+     "children": [
+       {"name": "Bar", "rect": {"size": [400, 40]}, "components": [
+         {"type": "Image", "color": [0, 1, 0, 1], "fillAmount": 0.25, "fillMethod": "Horizontal",
+          "raycastTarget": false}]},
+       {"name": "Label", "rect": {}, "components": [{"type": "Text", "text": "Level 3"}]},
+       {"name": "Score", "rect": {}, "components": [{"type": "UiTextMesh", "text": "120"}]}]},
+    {"name": "Sign", "transform": {"pos": [0, 2, 5]},
+     "components": [{"type": "WorldTextMesh", "text": "+50", "color": [1, 0, 0, 1]}]}
+  ])");
+  ASSERT_TRUE(SceneManager::loadScene("Hud"));
+
+  const Image* bar = findNamed("Bar")->getComponent<Image>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->color(), Color::green());
+  EXPECT_EQ(bar->fillAmount(), 0.25f);
+  EXPECT_EQ(bar->fillMethod(), FillMethod::Horizontal);
+  EXPECT_FALSE(bar->raycastTarget());
+  EXPECT_EQ(findNamed("Label")->getComponent<Text>()->text(), "Level 3");
+  EXPECT_EQ(findNamed("Score")->getComponent<UiTextMesh>()->text(), "120");
+  const WorldTextMesh* sign = findNamed("Sign")->getComponent<WorldTextMesh>();
+  ASSERT_NE(sign, nullptr);
+  EXPECT_EQ(sign->text(), "+50");
+  EXPECT_EQ(sign->color(), Color::red());
 }
 
 TEST_F(PlatformTypesTest, BadReferencesAndBadAssetFilesFailTheLoadNamingTheFile) {
