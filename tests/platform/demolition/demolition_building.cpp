@@ -47,21 +47,21 @@ GameObject& makeGround() {
   return go;
 }
 
-GameObject& prepareBuilding(const BuildingSpec& spec) {
+GameObject& prepareBuilding(const BuildingLayout& layout) {
   GameObject& root = GameObject::create("Building");
   std::vector<GameObject*> walls;
   std::vector<Ref<GameObject>> fragments;
-  for (std::size_t w = 0; w < spec.walls.size(); ++w) {
+  for (std::size_t w = 0; w < layout.walls.size(); ++w) {
     GameObject& wall = GameObject::create("Wall" + std::to_string(w));
     wall.transform().setParent(&root.transform(), false);
     walls.push_back(&wall);
-    for (std::size_t p = 0; p < spec.walls[w].size(); ++p) {
+    for (std::size_t p = 0; p < layout.walls[w].size(); ++p) {
       GameObject& source =
-          makePiece(wall.name() + "Piece" + std::to_string(p), &wall.transform(), spec.walls[w][p]);
+          makePiece(wall.name() + "Piece" + std::to_string(p), &wall.transform(), layout.walls[w][p]);
       auto& shatter = source.addComponent<DemolitionShatter>();
-      shatter.seed = spec.seed;
+      shatter.seed = layout.seed;
       shatter.type = FragType::Voronoi;
-      shatter.amount = spec.perPiece;
+      shatter.amount = layout.perPiece;
       shatter.innerMaterial = innerMaterial();
       shatter.fragment(fragments);
       for (const auto& f : fragments) f->transform().setParent(&root.transform(), true);
@@ -76,12 +76,12 @@ GameObject& prepareBuilding(const BuildingSpec& spec) {
   rigid.objectType = DemolitionRigid::ObjectType::MeshRoot;
   rigid.simulationType = DemolitionRigid::SimType::Inactive;
   rigid.physics.materialType = MaterialType::Glass;
-  rigid.activation.byOffset = spec.shardOffset;
+  rigid.activation.byOffset = layout.shardOffset;
   rigid.activation.byConnectivity = true;
   rigid.activation.layer = destructableLayer;
   auto& connectivity = root.addComponent<DemolitionConnectivity>();
   connectivity.type = DemolitionConnectivity::ConnectivityType::ByTriangles;
-  connectivity.expand = spec.expand;
+  connectivity.expand = layout.expand;
   connectivity.demolishable = true;
   DemolitionRigid::setApplicationIsPlaying(false);
   rigid.setupRoot();
@@ -93,9 +93,9 @@ GameObject& prepareBuilding(const BuildingSpec& spec) {
   rigid.sound = &sound;
   for (const auto& f : fragments) {
     auto* shard = f->getComponent<DemolitionRigid>();
-    if (spec.weight > 0) {
+    if (layout.weight > 0) {
       shard->physics.massBy = DemolitionRigid::MassBy::MassProperty;
-      shard->physics.mass = spec.weight;
+      shard->physics.mass = layout.weight;
     }
   }
   root.setActive(false);
@@ -108,33 +108,33 @@ GameObject& playBuilding(const GameObject& templateRoot) {
   return clone;
 }
 
-BuildingSpec rowOfPieces(int count, int perPiece) {
-  BuildingSpec spec;
-  spec.perPiece = perPiece;
-  spec.walls.emplace_back();
-  for (int i = 0; i < count; ++i) spec.walls[0].push_back({{0.5f + i, 0.75f, 0}, {1, 1.5f, 0.3f}});
-  return spec;
+BuildingLayout rowOfPieces(int count, int perPiece) {
+  BuildingLayout layout;
+  layout.perPiece = perPiece;
+  layout.walls.emplace_back();
+  for (int i = 0; i < count; ++i) layout.walls[0].push_back({{0.5f + i, 0.75f, 0}, {1, 1.5f, 0.3f}});
+  return layout;
 }
 
-BuildingSpec threeWalls(int seed) {
-  BuildingSpec spec;
-  spec.seed = seed;
-  spec.perPiece = 30;
+BuildingLayout threeWalls(int seed) {
+  BuildingLayout layout;
+  layout.seed = seed;
+  layout.perPiece = 30;
   // Left wall: 2 pieces along z.
-  spec.walls.push_back({{{-2.15f, 1.5f, -1.0f}, {0.3f, 3, 2}}, {{-2.15f, 1.5f, 1.0f}, {0.3f, 3, 2}}});
+  layout.walls.push_back({{{-2.15f, 1.5f, -1.0f}, {0.3f, 3, 2}}, {{-2.15f, 1.5f, 1.0f}, {0.3f, 3, 2}}});
   // Closed side: 2 x 2 pieces, facing +z.
-  spec.walls.emplace_back();
+  layout.walls.emplace_back();
   for (int i = 0; i < 2; ++i) {
     for (int j = 0; j < 2; ++j)
-      spec.walls[1].push_back({{-1.15f + 2.3f * i, 0.75f + 1.5f * j, 2.15f}, {2.3f, 1.5f, 0.3f}});
+      layout.walls[1].push_back({{-1.15f + 2.3f * i, 0.75f + 1.5f * j, 2.15f}, {2.3f, 1.5f, 0.3f}});
   }
   // Right wall: 2 x 2 pieces along z.
-  spec.walls.emplace_back();
+  layout.walls.emplace_back();
   for (int i = 0; i < 2; ++i) {
     for (int j = 0; j < 2; ++j)
-      spec.walls[2].push_back({{2.15f, 0.75f + 1.5f * j, -1.0f + 2.0f * i}, {0.3f, 1.5f, 2}});
+      layout.walls[2].push_back({{2.15f, 0.75f + 1.5f * j, -1.0f + 2.0f * i}, {0.3f, 1.5f, 2}});
   }
-  return spec;
+  return layout;
 }
 
 }  // namespace plat::test

@@ -21,7 +21,7 @@ struct PieceBox {
   Vector3 size;
 };
 
-struct BuildingSpec {
+struct BuildingLayout {
   std::vector<std::vector<PieceBox>> walls;
   int perPiece = 30;
   int seed = 5;
@@ -43,14 +43,14 @@ GameObject& makePiece(const std::string& name, Transform* parent, PieceBox box);
 GameObject& makeGround();
 /// Fractures the walls and prepares the root as the game's building creator
 /// does; returns the deactivated template.
-GameObject& prepareBuilding(const BuildingSpec& spec);
+GameObject& prepareBuilding(const BuildingLayout& layout);
 /// A played copy of the template, active.
 GameObject& playBuilding(const GameObject& templateRoot);
 
 /// One wall of `count` pieces of 1 x 1.5 x 0.3 side by side along x, on y = 0.
-BuildingSpec rowOfPieces(int count, int perPiece);
+BuildingLayout rowOfPieces(int count, int perPiece);
 /// Three walls of 2, 4 and 4 pieces (0.3 thick, 3 high) around a 4.6 x 4.3
 /// yard, open towards -z; the closed side faces +z. 30 fragments per piece.
-BuildingSpec threeWalls(int seed);
+BuildingLayout threeWalls(int seed);
 
 }  // namespace plat::test

@@ -36,9 +36,9 @@ void expectConsistent(const DemolitionConnectivity& c) {
 TEST_F(DemolitionClusterTest, ASplitOffClusterFallsAsOneBody) {
   ground();
   // A wall lifted 2 m above the ground: once split off it falls as one piece.
-  BuildingSpec spec = row(2, 6);
-  for (auto& p : spec.walls[0]) p.centre.y += 2;
-  GameObject& building = play(prepareBuilding(spec));
+  BuildingLayout layout = row(2, 6);
+  for (auto& p : layout.walls[0]) p.centre.y += 2;
+  GameObject& building = play(prepareBuilding(layout));
   building.getComponent<DemolitionConnectivity>()->demolishable = false;
   frames(1);
   auto& c = *building.getComponent<DemolitionConnectivity>();
@@ -65,9 +65,9 @@ TEST_F(DemolitionClusterTest, ASplitOffClusterFallsAsOneBody) {
 
 TEST_F(DemolitionClusterTest, AHardLandingBreaksItWhereItLands) {
   ground();
-  BuildingSpec spec = row(3, 10);
-  for (auto& p : spec.walls[0]) p.centre.y += 3;
-  GameObject& building = play(prepareBuilding(spec));
+  BuildingLayout layout = row(3, 10);
+  for (auto& p : layout.walls[0]) p.centre.y += 3;
+  GameObject& building = play(prepareBuilding(layout));
   frames(1);
   auto& c = *building.getComponent<DemolitionConnectivity>();
   c.rigidList[29]->activate();

@@ -52,10 +52,10 @@ TEST_F(DemolitionConnectivityTest, PiecesApartLinkOnlyWithinExpand) {
   // Three pieces 5 cm apart: linked only when expand bridges the gap.
   for (float expand : {0.0f, 0.1f}) {
     SCOPED_TRACE(expand);
-    BuildingSpec spec = row(3, 6);
-    for (int i = 0; i < 3; ++i) spec.walls[0][i].centre.x += 0.05f * static_cast<float>(i);
-    spec.expand = expand;
-    GameObject& building = play(prepareBuilding(spec));
+    BuildingLayout layout = row(3, 6);
+    for (int i = 0; i < 3; ++i) layout.walls[0][i].centre.x += 0.05f * static_cast<float>(i);
+    layout.expand = expand;
+    GameObject& building = play(prepareBuilding(layout));
     frames(1);
     const auto& c = *building.getComponent<DemolitionConnectivity>();
     EXPECT_EQ(c.graph().groups(c.buildingCluster()).size(), expand > 0 ? 1u : 3u);
@@ -99,8 +99,8 @@ TEST_F(DemolitionConnectivityTest, ACutThroughTheWallSplitsOffTheLargerSide) {
   // Hook every fragment of the second piece: the wall falls in two; the
   // smaller side (one piece against two) stays in the building's cluster
   // until the next check.
-  BuildingSpec spec = row(4, 8);
-  GameObject& building = play(prepareBuilding(spec));
+  BuildingLayout layout = row(4, 8);
+  GameObject& building = play(prepareBuilding(layout));
   frames(1);
   auto& c = *building.getComponent<DemolitionConnectivity>();
   for (int i = 8; i < 16; ++i) c.hookedCols.emplace_back(c.rigidList[i]->getComponent<Collider>());

@@ -46,7 +46,7 @@ class DemolitionTest : public testkit::EngineTest {
   }
   static GameObject& ground() { return makeGround(); }
   static GameObject& play(const GameObject& templateRoot) { return playBuilding(templateRoot); }
-  static BuildingSpec row(int count, int perPiece) { return rowOfPieces(count, perPiece); }
+  static BuildingLayout row(int count, int perPiece) { return rowOfPieces(count, perPiece); }
 };
 
 }  // namespace plat::test
