@@ -39,10 +39,6 @@ Entity World::NewEntity() {
   return Entity{{idx, data.generationId}, this};
 }
 
-void World::PrefetchRecord(EntityId id) const {
-  if (id.idx >= 0 && id.idx < entityDataList.Count()) __builtin_prefetch(&entityDataList[id.idx], 1);
-}
-
 bool World::IsEntityAlive(EntityId id) const {
   // Free slots hold negative values: only a handle of a generation 0 or more can match.
   return id.generationId >= 0 && id.idx >= 0 && id.idx < entityDataList.Count() &&
@@ -276,13 +272,9 @@ void World::ApplyQueues() {
     archetypeMap.pendingResets.Run();
   }
 
-  // Each pass below visits the records of the queued entities in queue order;
-  // the records of a large world are not in cache, so each pass fetches ahead.
   changedEntities.numberOfItems = 0;
   const int componentOperations = applyingComponentOperations.numberOfItems;
   for (int i = 0; i < componentOperations; ++i) {
-    if (i + PrefetchDistance < componentOperations)
-      PrefetchRecord(applyingComponentOperations[i + PrefetchDistance].entityId);
     const ComponentOperation& operation = applyingComponentOperations[i];
     if (!IsEntityAlive(operation.entityId)) continue;
     AddPending(
@@ -293,8 +285,6 @@ void World::ApplyQueues() {
   }
   const int tagOperations = applyingTagOperations.numberOfItems;
   for (int i = 0; i < tagOperations; ++i) {
-    if (i + PrefetchDistance < tagOperations)
-      PrefetchRecord(applyingTagOperations[i + PrefetchDistance].entityId);
     const TagOperation& operation = applyingTagOperations[i];
     if (!IsEntityAlive(operation.entityId)) continue;
     if (operation.tagId >= 0)
@@ -309,7 +299,6 @@ void World::ApplyQueues() {
   // entity in changedEntities finds its change settled: the entity already sits
   // in the archetype of its final sets.
   for (const int changed = changedEntities.numberOfItems; settled < changed; ++settled) {
-    if (settled + PrefetchDistance < changed) PrefetchRecord(changedEntities[settled + PrefetchDistance]);
     const EntityId id = changedEntities[settled];
     EntityData& data = entityDataList[id.idx];
     if (data.pendingChange < 0) continue;
@@ -324,8 +313,6 @@ void World::ApplyQueues() {
   archetypeMap.pendingResets.Run();
 
   for (int i = 0; i < componentOperations; ++i) {
-    if (i + PrefetchDistance < componentOperations)
-      PrefetchRecord(applyingComponentOperations[i + PrefetchDistance].entityId);
     const ComponentOperation& operation = applyingComponentOperations[i];
     if (!operation.componentValue.has_value() || !IsEntityAlive(operation.entityId)) continue;
     EntityData& data = entityDataList[operation.entityId.idx];

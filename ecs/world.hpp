@@ -145,9 +145,6 @@ class World {
   void RemoveRow(EntityData& data);
   void StoreValues(EntityId id, const std::vector<std::any>& values, const std::vector<int>& componentIds);
   void ApplyQueues();
-  /// How many queued entries ahead an apply pass fetches entity records.
-  static constexpr int PrefetchDistance = 16;
-  void PrefetchRecord(EntityId id) const;
 
   /// What the queued changes of one entity amount to. A single change is kept
   /// as a step (its target comes from the step cache); the sets are built from

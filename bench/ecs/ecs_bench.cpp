@@ -5,12 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "ecs/component_id_manager.hpp"
 #include "ecs/event_manager.hpp"
 #include "ecs/filter.hpp"
 #include "ecs/iterator.hpp"
@@ -95,29 +93,7 @@ void PerEntity(benchmark::State& state, double perIteration) {
   state.counters["entities"] = static_cast<double>(state.range(0));
 }
 
-// Creation through the fastest path, as public suites create entities: the
-// one-move bulk add with the values and ids in buffers reused for every entity.
 void BM_CreateEntitiesWith2Components(benchmark::State& state) {
-  RegisterTypes();
-  const int n = static_cast<int>(state.range(0));
-  const std::vector<std::any> values{PositionComp{}, VelocityComp{}};
-  const std::vector<int> componentIds{ComponentIdManager::GetComponentId<PositionComp>(),
-                                      ComponentIdManager::GetComponentId<VelocityComp>()};
-  const std::vector<int> tagIds;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto level = std::make_unique<Level>();
-    state.ResumeTiming();
-    for (int i = 0; i < n; ++i) level->world->NewEntity().AddTagAndComponents(values, componentIds, tagIds);
-    state.PauseTiming();
-    level.reset();
-    state.ResumeTiming();
-  }
-  PerEntity(state, n);
-}
-
-// The same entities built by two single adds: two archetype moves each.
-void BM_CreateEntitiesWith2ComponentsOneByOne(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
@@ -280,7 +256,6 @@ void BM_EventsSentAndDispatched(benchmark::State& state) {
   BENCHMARK(fn)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond)
 
 ECS_CASE(BM_CreateEntitiesWith2Components);
-ECS_CASE(BM_CreateEntitiesWith2ComponentsOneByOne);
 ECS_CASE(BM_DestroyEntities);
 ECS_CASE(BM_GetComponent1);
 ECS_CASE(BM_GetComponent2);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ecs/block_array.hpp"
@@ -73,6 +74,33 @@ TEST(BlockArray, RowsNeverMoveAndBlocksDouble) {
   EXPECT_EQ(spans, (std::vector<std::pair<int, int>>{{0, 64}, {64, 64}, {128, 72}}));
   rows.RemoveLast();
   EXPECT_THROW(rows[999], EcsException);
+}
+
+// Counts live objects, so construction and destruction of rows can be checked.
+struct Counted {
+  static inline int live = 0;
+  Counted() { ++live; }
+  Counted(const Counted& other) : text(other.text) { ++live; }
+  Counted& operator=(const Counted&) = default;
+  ~Counted() { --live; }
+  std::string text = "fresh";
+};
+
+TEST(BlockArray, RowsAreBuiltOnFirstAppendKeepTheirLastValueAndAreDestroyedOnce) {
+  Counted::live = 0;
+  {
+    BlockArray<Counted> rows;
+    for (int i = 0; i < 100; ++i) rows.Add().text = "row " + std::to_string(i);
+    EXPECT_EQ(Counted::live, 100) << "only appended rows are objects, not the whole second block";
+    rows.RemoveLast();
+    rows.RemoveLast();
+    EXPECT_EQ(Counted::live, 100);
+    EXPECT_EQ(rows.Add().text, "row 98");
+    rows.Add();
+    EXPECT_EQ(rows.Add().text, "fresh");
+    EXPECT_EQ(Counted::live, 101);
+  }
+  EXPECT_EQ(Counted::live, 0);
 }
 
 }  // namespace
