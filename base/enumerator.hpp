@@ -25,7 +25,7 @@ class Enumerator;
 
 /// The value a routine yielded last: none, a nested routine, or any other value.
 class YieldValue {
-public:
+ public:
   bool isNone() const { return nested_ == nullptr && !value_.has_value(); }
   /// The nested routine when one was yielded, else null.
   Enumerator* nested() const { return nested_.get(); }
@@ -36,13 +36,13 @@ public:
   void setNested(Enumerator&& e);
   void setValue(std::any v);
 
-private:
+ private:
   std::unique_ptr<Enumerator> nested_;
   std::any value_;
 };
 
 class Enumerator {
-public:
+ public:
   struct promise_type {
     YieldValue current;
     std::exception_ptr error;
@@ -116,7 +116,7 @@ public:
   /// Routines cannot be restarted.
   [[noreturn]] void reset() { throw std::logic_error("Enumerator::reset: a routine cannot be restarted"); }
 
-private:
+ private:
   void destroy() {
     if (handle_) handle_.destroy();
     handle_ = {};

@@ -7,9 +7,12 @@ namespace base {
 namespace {
 const char* prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
+    case LogLevel::Info:
+      return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
   }
   return "";
 }
@@ -29,8 +32,10 @@ LogCapture::LogCapture(bool forward) : previous_(Log::sink_) {
   Log::setSink([this, forward](LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
     if (forward) {
-      if (previous_) previous_(level, text);
-      else std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+      if (previous_)
+        previous_(level, text);
+      else
+        std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
     }
   });
 }

@@ -17,7 +17,7 @@ struct LogLine {
 };
 
 class Log {
-public:
+ public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
   static void info(std::string_view text) { write(LogLevel::Info, text); }
@@ -28,7 +28,7 @@ public:
   /// Replaces the sink; an empty sink restores the default.
   static void setSink(Sink sink);
 
-private:
+ private:
   friend class LogCapture;
   static inline Sink sink_;
 };
@@ -37,7 +37,7 @@ private:
 /// only when `forward` is set). Not nestable with another capture's lifetime
 /// crossing it.
 class LogCapture {
-public:
+ public:
   explicit LogCapture(bool forward = false);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
@@ -50,7 +50,7 @@ public:
   int count(std::string_view text) const;
   void clear() { lines_.clear(); }
 
-private:
+ private:
   std::vector<LogLine> lines_;
   Log::Sink previous_;
 };

@@ -7,7 +7,7 @@
 namespace base {
 
 class Random {
-public:
+ public:
   /// Seeds the shared state.
   static void initState(std::int32_t seed);
 
@@ -21,7 +21,7 @@ public:
   /// The next raw 32-bit draw.
   static std::uint32_t next();
 
-private:
+ private:
   struct State {
     std::uint32_t x, y, z, w;
   };

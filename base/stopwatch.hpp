@@ -7,7 +7,7 @@
 namespace base {
 
 class Stopwatch {
-public:
+ public:
   using Clock = std::chrono::steady_clock;
 
   /// Ticks are 100 ns, as the frameworks' timing code expects.
@@ -42,7 +42,9 @@ public:
   }
   bool isRunning() const { return running_; }
 
-  Clock::duration elapsed() const { return running_ ? accumulated_ + (Clock::now() - started_) : accumulated_; }
+  Clock::duration elapsed() const {
+    return running_ ? accumulated_ + (Clock::now() - started_) : accumulated_;
+  }
   std::int64_t elapsedTicks() const {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed()).count() / 100;
   }
@@ -51,7 +53,7 @@ public:
   }
   double elapsedSeconds() const { return std::chrono::duration<double>(elapsed()).count(); }
 
-private:
+ private:
   Clock::time_point started_{};
   Clock::duration accumulated_{Clock::duration::zero()};
   bool running_ = false;
