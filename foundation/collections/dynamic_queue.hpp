@@ -38,7 +38,9 @@ class DynamicQueue {
   /// The new back slot, to be filled in place. Valid until the next EnQueue.
   T& EnQueue() {
     if (backIdx >= Capacity()) backIdx = 0;
-    if (backIdx == frontIdx && numberOfItems >= Capacity()) Grow();
+    // The count decides fullness: a drained queue leaves frontIdx at the ring's end
+    // until the next DeQueue, so comparing the two indices alone misses a full ring.
+    if (numberOfItems >= Capacity()) Grow();
     ++numberOfItems;
     return items[static_cast<std::size_t>(backIdx++)];
   }

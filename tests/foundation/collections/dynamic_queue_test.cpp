@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "foundation/foundation_exception.hpp"
@@ -33,6 +35,56 @@ TEST(DynamicQueueTest, GrowsWhenFullAfterWrapping) {
   while (q.Count() > 0) out.push_back(q.DeQueue());
   EXPECT_EQ(out, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(q.Capacity(), 6);
+}
+
+// Scripts of 'e' (enqueue the next number) and 'd' (dequeue), checked against a
+// plain deque: every item comes out once, in order, whatever the ring's state.
+TEST(DynamicQueueTest, MatchesAPlainQueueAcrossWrapsAndGrowth) {
+  struct Case {
+    const char* name;
+    int initSize;
+    std::string script;
+  };
+  const Case cases[] = {
+      {"drained to the end of the ring, then filled past it", 2,
+       "eedd"
+       "eee"
+       "ddd"},
+      {"full after wrapping with the front at the end", 3,
+       "eeeddd"
+       "eeee"
+       "dddd"},
+      {"full after wrapping with the front inside", 3,
+       "eeed"
+       "ee"
+       "e"
+       "dddd"},
+      {"one slot, alternating", 1,
+       "ed"
+       "ed"
+       "ee"
+       "ddd"},
+      {"long mixed run", 2, "eeedeedddeeeeedddedeeeeeeeddddddddd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DynamicQueue<int> q(c.initSize);
+    std::deque<int> model;
+    int next = 0;
+    for (char op : c.script) {
+      if (op == 'e') {
+        q.EnQueue() = next;
+        model.push_back(next++);
+      } else if (model.empty()) {
+        EXPECT_THROW(q.DeQueue(), NuvakLib::FoundationException);
+      } else {
+        EXPECT_EQ(q.DeQueue(), model.front());
+        model.pop_front();
+      }
+      ASSERT_EQ(q.Count(), static_cast<int>(model.size()));
+      ASSERT_GE(q.Capacity(), q.Count());
+    }
+  }
 }
 
 TEST(DynamicQueueTest, EnumeratorConsumesTheItemsPresentAtItsStart) {
