@@ -109,10 +109,19 @@ void CreateMesh3D(const std::vector<plat::Vector2>& path, plat::Mesh& mesh, floa
     indices.push_back(front[t + 2] + n);
     indices.push_back(front[t + 1] + n);
   }
+  // The side quads as written face out along a counter-clockwise outline; a clockwise
+  // one takes each triangle the other way round, so the walls face out either way.
+  const bool counterClockwise = Area(path) > 0.0f;
+  auto addSide = [&](std::int32_t a, std::int32_t b, std::int32_t c) {
+    if (counterClockwise)
+      indices.insert(indices.end(), {a, b, c});
+    else
+      indices.insert(indices.end(), {a, c, b});
+  };
   for (std::int32_t j = 0; j < n; ++j) {
     const std::int32_t jn = (j + 1) % n;
-    indices.insert(indices.end(), {2 * n + j, 3 * n + jn, 3 * n + j});
-    indices.insert(indices.end(), {3 * n + jn, 2 * n + j, 2 * n + jn});
+    addSide(2 * n + j, 3 * n + jn, 3 * n + j);
+    addSide(3 * n + jn, 2 * n + j, 2 * n + jn);
   }
   SetMesh(mesh, vertices, indices);
 }

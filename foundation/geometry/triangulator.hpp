@@ -18,6 +18,7 @@ std::vector<std::int32_t> Triangulate(const std::vector<plat::Vector2>& points);
 void CreateMesh(const std::vector<plat::Vector2>& path, plat::Mesh& mesh);
 
 /// The polygon as a prism from z = 0 to z = depth, with separate vertices for the side walls.
+/// Every face points out of the prism, whichever way the outline winds.
 void CreateMesh3D(const std::vector<plat::Vector2>& path, plat::Mesh& mesh, float depth);
 
 /// The signed shoelace area (0 for no points).

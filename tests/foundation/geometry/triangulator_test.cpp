@@ -64,25 +64,48 @@ TEST(TriangulatorTest, FlatMeshFacesMinusZ) {
   for (const Vector3& n : mesh.normals()) EXPECT_EQ(n, Vector3(0, 0, -1));
 }
 
-TEST(TriangulatorTest, PrismLayoutAndOutwardFaces) {
-  const std::vector<Vector2> ccw = {{0, 0}, {2, 0}, {0, 2}};
+TEST(TriangulatorTest, PrismLayout) {
   plat::Mesh mesh;
-  Triangulator::CreateMesh3D(ccw, mesh, 2.0f);
+  Triangulator::CreateMesh3D({{0, 0}, {2, 0}, {0, 2}}, mesh, 2.0f);
   EXPECT_EQ(mesh.vertexCount(), 12);
-  const std::vector<int> indices = mesh.triangles();
-  ASSERT_EQ(indices.size(), 24u);
-  const auto& v = mesh.vertices();
-  const Vector3 centre(2.0f / 3.0f, 2.0f / 3.0f, 1.0f);
-  for (std::size_t t = 0; t < indices.size(); t += 3) {
-    const Vector3 a = v[indices[t]], b = v[indices[t + 1]], c = v[indices[t + 2]];
-    const Vector3 normal = Vector3::cross(b - a, c - a);
-    EXPECT_GT(Vector3::dot(normal, (a + b + c) / 3.0f - centre), 0.0f) << "triangle " << t / 3;
-  }
+  EXPECT_EQ(mesh.triangles().size(), 24u);
   // Front vertices at z = 0, back at z = depth, side walls with vertices of their own.
+  const auto& v = mesh.vertices();
   EXPECT_EQ(v[1], Vector3(2, 0, 0));
   EXPECT_EQ(v[4], Vector3(2, 0, 2));
   EXPECT_EQ(v[7], Vector3(2, 0, 0));
   EXPECT_EQ(v[10], Vector3(2, 0, 2));
+}
+
+// Every face of the prism faces out, for either winding of the outline, concave
+// ones included: a step from the face's centre along its normal leaves the solid
+// and a step against it enters it.
+TEST(TriangulatorTest, PrismFacesOutwardForEitherWinding) {
+  const float depth = 2.0f;
+  const std::vector<std::vector<Vector2>> outlines = {
+      {{0, 0}, {2, 0}, {0, 2}},
+      {{0, 0}, {0, 2}, {2, 0}},
+      {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}},
+      {{0, 4}, {1, 4}, {1, 1}, {4, 1}, {4, 0}, {0, 0}},
+  };
+  auto inside = [&](const std::vector<Vector2>& outline, Vector3 p) {
+    return p.z > 0.0f && p.z < depth && NuvakLib::Math::PolygonMath::IsInsidePolygon(outline, {p.x, p.y});
+  };
+  for (const auto& outline : outlines) {
+    SCOPED_TRACE(::testing::PrintToString(NuvakLib::Math::PolygonMath::Area(outline)));
+    plat::Mesh mesh;
+    Triangulator::CreateMesh3D(outline, mesh, depth);
+    const std::vector<int> indices = mesh.triangles();
+    ASSERT_EQ(indices.size(), 2 * 3 * (outline.size() - 2) + 6 * outline.size());
+    const auto& v = mesh.vertices();
+    for (std::size_t t = 0; t < indices.size(); t += 3) {
+      const Vector3 a = v[indices[t]], b = v[indices[t + 1]], c = v[indices[t + 2]];
+      const Vector3 normal = Vector3::cross(b - a, c - a).normalized();
+      const Vector3 centre = (a + b + c) / 3.0f;
+      EXPECT_FALSE(inside(outline, centre + normal * 0.01f)) << "triangle " << t / 3;
+      EXPECT_TRUE(inside(outline, centre - normal * 0.01f)) << "triangle " << t / 3;
+    }
+  }
 }
 
 }  // namespace
