@@ -14,7 +14,8 @@ class ClassGenerator {
   void Use(const std::string& libName);
   /// Use with the engine's own namespace.
   void UseYondraEngine();
-  /// The line: public const string <name> = "<value>";
+  /// The line: public const string <name> = "<value>"; with the value escaped so the
+  /// literal stays valid (quotes, backslashes, control and line-ending characters).
   void DefineConstString(const std::string& variableName, const std::string& variableValue);
   /// One tab per depth level, the line and "\n" (an indented empty line without an argument).
   void WriteLine(const std::string& line = "");
