@@ -1,5 +1,7 @@
 #include "foundation/extensions/line_renderer_extensions.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/log.hpp"
@@ -15,6 +17,18 @@ bool UsableStep(const plat::LineRenderer& lineRenderer, float stepLength, const 
   if (stepLength > 0.0f) return true;
   base::Log::error(std::string(operation) + " on \"" + lineRenderer.gameObject().name() + "\": step length " +
                    std::to_string(stepLength) + " is not positive; the line is left unchanged");
+  return false;
+}
+
+// A tiny positive step would write millions of positions. `needed` is computed in double
+// precision, so a huge or non-finite count is refused too.
+bool WithinBound(const plat::LineRenderer& lineRenderer, double needed, float stepLength, double span,
+                 const char* operation) {
+  if (needed <= static_cast<double>(MaxPositions)) return true;
+  base::Log::error(std::string(operation) + " on \"" + lineRenderer.gameObject().name() + "\": step length " +
+                   std::to_string(stepLength) + " is too small for a span of " + std::to_string(span) +
+                   " (it needs " + std::to_string(needed) + " positions, at most " +
+                   std::to_string(MaxPositions) + "); the line is left unchanged");
   return false;
 }
 
@@ -48,6 +62,15 @@ void NuvSetPositionsFromPath(plat::LineRenderer& lineRenderer, std::span<const p
                      "\": the path is empty; the line is left unchanged");
     return;
   }
+  // Each segment takes ceil(length / step) positions, at least one (its end point).
+  double needed = 1.0;
+  double length = 0.0;
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const double segment = plat::Vector3::distance(path[i - 1], path[i]);
+    needed += std::max(1.0, std::ceil(segment / stepLength));
+    length += segment;
+  }
+  if (!WithinBound(lineRenderer, needed, stepLength, length, "NuvSetPositionsFromPath")) return;
   lineRenderer.setPositionCount(1);
   lineRenderer.setPosition(0, path[0]);
   for (std::size_t i = 1; i < path.size(); ++i) {
@@ -55,14 +78,8 @@ void NuvSetPositionsFromPath(plat::LineRenderer& lineRenderer, std::span<const p
     Math::PathWalker walker{0, 0.0f, segment[0]};
     bool reachedEnd = false;
     while (!reachedEnd) {
-      const float before = walker.currentDistanceToIdx;
       reachedEnd = Math::PathMath::Walk(segment, walker, stepLength);
       Append(lineRenderer, walker.currentPosition);
-      // A step too small to move the walker at this distance would never arrive.
-      if (!reachedEnd && walker.currentIdx == 0 && walker.currentDistanceToIdx <= before) {
-        Append(lineRenderer, segment[1]);
-        break;
-      }
     }
   }
 }
@@ -76,10 +93,13 @@ void NuvSetPositionsFromBezier(plat::LineRenderer& lineRenderer, std::span<const
                      " control points, 4 are needed; the line is left unchanged");
     return;
   }
+  // The first point, the samples below t = 1 and the last point.
+  if (!WithinBound(lineRenderer, std::ceil(1.0 / stepLength) + 1.0, stepLength, 1.0,
+                   "NuvSetPositionsFromBezier"))
+    return;
   lineRenderer.setPositionCount(1);
   lineRenderer.setPosition(0, bezierPath[0]);
-  // t stops short when a step too small for float precision no longer moves it.
-  for (float t = stepLength; t < 1.0f && t + stepLength > t; t += stepLength)
+  for (float t = stepLength; t < 1.0f; t += stepLength)
     Append(lineRenderer, NuvakGame::Templates::Spline::BezierMath::GetPoint(bezierPath[0], bezierPath[1],
                                                                             bezierPath[2], bezierPath[3], t));
   Append(lineRenderer, bezierPath[3]);

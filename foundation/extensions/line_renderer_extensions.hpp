@@ -15,15 +15,20 @@ void NuvSetColor(plat::LineRenderer& lineRenderer, plat::Color startColor, plat:
 /// Writes item i at index i; the position count is the caller's to set.
 void NuvSetPositions(plat::LineRenderer& lineRenderer, std::span<const plat::Vector3> positions);
 
+/// About the most positions the two writers below make from a step (the count is
+/// worked out before writing); a step that would need more is too small for its path.
+inline constexpr int MaxPositions = 100000;
+
 /// The first point, then points every stepLength along each segment (the spacing
 /// restarts at each corner), each segment ending on its end point. A step that is not
-/// positive or an empty path is logged and leaves the line unchanged.
+/// positive or too small for the path, or an empty path, is logged and leaves the line
+/// unchanged.
 void NuvSetPositionsFromPath(plat::LineRenderer& lineRenderer, std::span<const plat::Vector3> path,
                              float stepLength);
 
 /// The curve of the four control points at t = 0, stepLength, 2 stepLength, ... below 1,
 /// then the last control point. Fewer than four points or a step that is not positive
-/// is logged and leaves the line unchanged.
+/// or too small (see MaxPositions) is logged and leaves the line unchanged.
 void NuvSetPositionsFromBezier(plat::LineRenderer& lineRenderer, std::span<const plat::Vector3> bezierPath,
                                float stepLength);
 
