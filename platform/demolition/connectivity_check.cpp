@@ -57,6 +57,12 @@ ConnectivityCheckResult runConnectivityCheck(ShardGraph& graph, std::vector<int>
       result.childClusters.push_back(std::move(groups[g]));
     }
   }
+  if (cluster.empty() || held(cluster)) return result;
+  // Nothing holds what stayed: checked again at once, it is one group and splits off
+  // too, rather than hanging in the air until some later activation asks for a check.
+  ConnectivityCheckResult again = runConnectivityCheck(graph, cluster, activated, {}, unyielding);
+  result.loose.insert(result.loose.end(), again.loose.begin(), again.loose.end());
+  for (auto& group : again.childClusters) result.childClusters.push_back(std::move(group));
   return result;
 }
 

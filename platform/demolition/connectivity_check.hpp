@@ -12,6 +12,9 @@
 //     loose nor as split off until a later check: the destruction percentage
 //     (100 minus the share held in split-off clusters) is then off by as few
 //     fragments as possible.
+//  5. when no unyielding fragment holds what stayed, it is checked again at
+//     once: it is one group, so it splits off as well (last in the list), and
+//     the cluster is left empty.
 
 #include <vector>
 
@@ -22,7 +25,8 @@ namespace plat {
 struct ConnectivityCheckResult {
   /// Fragments cut loose, in cluster order: the caller activates them.
   std::vector<int> loose;
-  /// Groups split off the cluster, in the order of their first fragment.
+  /// Groups split off the cluster, in the order of their first fragment (then the
+  /// group of a check made again at once).
   std::vector<std::vector<int>> childClusters;
 };
 

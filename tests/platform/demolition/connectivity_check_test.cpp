@@ -47,11 +47,19 @@ TEST(ConnectivityCheck, Cases) {
        {}},
       {"a hooked fragment is cut loose", {}, {6}, {}, {6}, {{0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}}, {}},
       {"a hooked corner isolates nothing else", {}, {0}, {}, {0}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}, {}},
-      // Hooking column 1 cuts the wall in a 1-wide and a 2-wide part: the smaller stays.
-      {"a cut column: the larger part splits off",
+      // Hooking column 1 cuts the wall in a 1-wide and a 2-wide part: the smaller
+      // stays while something holds it, else it is checked again and splits off too.
+      {"a cut column: both parts split off, the larger first",
        {},
        {1, 5, 9},
        {},
+       {1, 5, 9},
+       {{2, 3, 6, 7, 10, 11}, {0, 4, 8}},
+       {}},
+      {"a cut column with the smaller part held: it stays",
+       {},
+       {1, 5, 9},
+       {4},
        {1, 5, 9},
        {{2, 3, 6, 7, 10, 11}},
        {0, 4, 8}},
@@ -62,14 +70,16 @@ TEST(ConnectivityCheck, Cases) {
        {1, 5, 9},
        {},
        {0, 4, 8, 2, 3, 6, 7, 10, 11}},
-      // Hooking the middle row leaves the bottom and top rows, four each: the first stays.
-      {"equal parts: the first one stays",
+      // Hooking the middle row leaves the bottom and top rows, four each: the first
+      // stays, and with nothing holding it splits off after the other.
+      {"equal parts: the other first, then the one that stayed",
        {},
        {4, 5, 6, 7},
        {},
        {4, 5, 6, 7},
-       {{8, 9, 10, 11}},
-       {0, 1, 2, 3}},
+       {{8, 9, 10, 11}, {0, 1, 2, 3}},
+       {}},
+      {"equal parts, the first held", {}, {4, 5, 6, 7}, {0}, {4, 5, 6, 7}, {{8, 9, 10, 11}}, {0, 1, 2, 3}},
       // Fragment 3 loses both neighbours (2 and 7 hooked) without being hooked itself.
       {"a fragment left without neighbours is loose too",
        {},
@@ -105,15 +115,20 @@ TEST(ConnectivityCheck, Cases) {
 TEST(ConnectivityCheck, LaterChecksWorkOnWhatStayed) {
   ShardGraph graph = wall();
   std::vector<bool> activated(12, false), unyielding(12, false);
+  unyielding[4] = true;
   std::vector<int> cluster = all();
   auto first = runConnectivityCheck(graph, cluster, activated, {1, 5, 9}, unyielding);
-  ASSERT_EQ(cluster.size(), 3u);
+  ASSERT_EQ(cluster, (std::vector<int>{0, 4, 8}));
   for (int i : first.loose) activated[i] = true;
-  // The hooked list keeps its entries; a second check with nothing new splits
-  // off what stayed, and the building's cluster is then empty.
+  // The hooked list keeps its entries; a second check with nothing new keeps what
+  // is held, and one more hook cuts it apart.
   auto second = runConnectivityCheck(graph, cluster, activated, {1, 5, 9}, unyielding);
   EXPECT_TRUE(second.loose.empty());
-  EXPECT_EQ(second.childClusters, (Groups{{0, 4, 8}}));
+  EXPECT_TRUE(second.childClusters.empty());
+  EXPECT_EQ(cluster, (std::vector<int>{0, 4, 8}));
+  auto third = runConnectivityCheck(graph, cluster, activated, {1, 5, 9, 4}, unyielding);
+  EXPECT_EQ(third.loose, (std::vector<int>{0, 4, 8}));
+  EXPECT_TRUE(third.childClusters.empty());
   EXPECT_TRUE(cluster.empty());
 }
 

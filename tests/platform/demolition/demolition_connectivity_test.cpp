@@ -95,10 +95,10 @@ TEST_F(DemolitionConnectivityTest, HookedFragmentsWaitForAnActivationThenAreCutL
   EXPECT_FALSE(c.checkRequested());
 }
 
-TEST_F(DemolitionConnectivityTest, ACutThroughTheWallSplitsOffTheLargerSide) {
-  // Hook every fragment of the second piece: the wall falls in two; the
-  // smaller side (one piece against two) stays in the building's cluster
-  // until the next check.
+TEST_F(DemolitionConnectivityTest, ACutThroughTheWallDropsBothSidesAsClusters) {
+  // Hook every fragment of the second piece: the wall falls in two. Nothing holds
+  // the smaller side (one piece against two), so it does not wait in the air for a
+  // later check: both sides become falling clusters at once and checks stop.
   BuildingLayout layout = row(4, 8);
   GameObject& building = play(prepareBuilding(layout));
   frames(1);
@@ -107,18 +107,22 @@ TEST_F(DemolitionConnectivityTest, ACutThroughTheWallSplitsOffTheLargerSide) {
   c.rigidList[8]->activate();
   frames(1);
   for (int i = 8; i < 16; ++i) EXPECT_TRUE(c.rigidList[i]->activation.activated);
-  ASSERT_EQ(c.tempChildClusters.size(), 1u);
+  ASSERT_EQ(c.tempChildClusters.size(), 2u);
   EXPECT_EQ(c.tempChildClusters[0]->shards.size(), 16u);
-  EXPECT_EQ(c.buildingCluster().size(), 8u);
-  EXPECT_FALSE(c.checksStopped());
-  for (const auto& s : c.tempChildClusters[0]->shards) EXPECT_GT(s->transform().position().x, 2.0f);
-  for (int i : c.buildingCluster()) EXPECT_LT(c.rigidList[i]->transform().position().x, 1.0f);
-  // The next activation splits off what stayed, and checks stop.
-  c.rigidList[20]->activate();
-  frames(1);
-  EXPECT_EQ(c.tempChildClusters.size(), 2u);
   EXPECT_EQ(c.tempChildClusters[1]->shards.size(), 8u);
+  EXPECT_TRUE(c.buildingCluster().empty());
   EXPECT_TRUE(c.checksStopped());
+  EXPECT_EQ(listedShards(c), 24);
+  for (const auto& s : c.tempChildClusters[0]->shards) EXPECT_GT(s->transform().position().x, 2.0f);
+  for (const auto& s : c.tempChildClusters[1]->shards) {
+    EXPECT_LT(s->transform().position().x, 1.0f);
+    EXPECT_NE(s->cluster(), nullptr);
+  }
+  // With no ground below, the side that stayed falls like the other.
+  const Ref<Transform> stayed(c.rigidList[0]->transform());
+  const float height = stayed->position().y;
+  frames(30);
+  EXPECT_LT(stayed->position().y, height - 0.5f);
 }
 
 TEST_F(DemolitionConnectivityTest, AHookedColliderOfNoFragmentIsLoggedOnce) {
