@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/lines/detail/ring_places.hpp"
 #include "foundation/lines/pipe_input.hpp"
 #include "foundation/lines/pipe_mesh_generator_flat.hpp"
 #include "platform/math/mathf.hpp"
@@ -115,45 +116,10 @@ void PipeMeshGenerator::AddRing(MeshData& meshData, plat::Vector3 position, plat
 void PipeMeshGenerator::AddBodyRings(const PathData& pathData, MeshData& meshData,
                                      const PipeMeshSettings& settings, float startLength) {
   vertexCounter_ = 0;
-  const auto& p = pathData.positions;
-  const auto n = static_cast<std::int32_t>(p.size());
-  const std::int32_t N = settings.nCornerLoops;
-  const float r = settings.radius;
-  const auto& rotations = pathData.loopRotations;
-  const auto& lengths = pathData.lengths;
-  float length = startLength;
-  AddRing(meshData, p[0], rotations[0], length, settings);
-  if (N == 1) {
-    for (std::int32_t i = 1; i < n - 1; ++i) {
-      length += lengths[static_cast<std::size_t>(i - 1)];
-      AddRing(meshData, p[static_cast<std::size_t>(i)],
-              plat::Quaternion::slerp(rotations[static_cast<std::size_t>(i - 1)],
-                                      rotations[static_cast<std::size_t>(i)], 0.5f),
-              length, settings);
-    }
-    length += lengths.back();
-  } else {
-    length += r;
-    const float f = 1.0f / static_cast<float>(N - 1);
-    for (std::int32_t i = 1; i < n - 1; ++i) {
-      const auto prev = static_cast<std::size_t>(i - 1);
-      const auto cur = static_cast<std::size_t>(i);
-      const plat::Vector3 P = p[cur];
-      const plat::Vector3 fp = pathData.forwards[prev];
-      const plat::Vector3 fn = pathData.forwards[cur];
-      length += lengths[prev] - 2.0f * r - 2.0f * r * f;
-      for (std::int32_t k = 0; k < N; ++k) {
-        const float l = static_cast<float>(k) * f;
-        const plat::Vector3 position = l <= 0.5f ? P - fp * r + fp * r * plat::Mathf::clamp01(2.0f * l)
-                                                 : P + fn * r * plat::Mathf::clamp01(2.0f * (l - 0.5f));
-        length += 2.0f * r * f;
-        AddRing(meshData, position, plat::Quaternion::slerp(rotations[prev], rotations[cur], l), length,
-                settings);
-      }
-    }
-    length += lengths.back() - r;
-  }
-  AddRing(meshData, p.back(), rotations.back(), length, settings);
+  detail::ForEachRingPlace(pathData, settings, startLength,
+                           [&](plat::Vector3 position, plat::Quaternion rotation, float length, bool) {
+                             AddRing(meshData, position, rotation, length, settings);
+                           });
 }
 
 void PipeMeshGenerator::AddRoundedCaps(const PathData& pathData, MeshData& meshData,

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/lines/detail/ring_places.hpp"
 #include "foundation/lines/pipe_input.hpp"
-#include "platform/math/mathf.hpp"
 
 namespace Nuvak::LineRenderer3D {
 namespace {
@@ -144,41 +144,12 @@ void PipeMeshGeneratorFlat::CreatePipeFlatEnded(const PathData& pathData, MeshDa
 
   vertexCounter_ = 0;
   normalToggle_ = true;
-  const float r = settings.radius;
-  const auto& rotations = pathData.loopRotations;
-  const auto& lengths = pathData.lengths;
-  float length = 0.0f;
-  AddRings(meshData, p[0], rotations[0], length, settings, 2);
-  if (N == 1) {
-    for (std::int32_t i = 1; i < n - 1; ++i) {
-      length += lengths[static_cast<std::size_t>(i - 1)];
-      const plat::Quaternion half = plat::Quaternion::slerp(rotations[static_cast<std::size_t>(i - 1)],
-                                                            rotations[static_cast<std::size_t>(i)], 0.5f);
-      AddRings(meshData, p[static_cast<std::size_t>(i)], half, length, settings, 4);
-    }
-    length += lengths.back();
-  } else {
-    length += r;
-    const float f = 1.0f / static_cast<float>(N - 1);
-    for (std::int32_t i = 1; i < n - 1; ++i) {
-      const auto prev = static_cast<std::size_t>(i - 1);
-      const auto cur = static_cast<std::size_t>(i);
-      const plat::Vector3 P = p[cur];
-      const plat::Vector3 fp = pathData.forwards[prev];
-      const plat::Vector3 fn = pathData.forwards[cur];
-      length += lengths[prev] - 2.0f * r - 2.0f * r * f;
-      for (std::int32_t k = 0; k < N; ++k) {
-        const float l = static_cast<float>(k) * f;
-        const plat::Quaternion rotation = plat::Quaternion::slerp(rotations[prev], rotations[cur], l);
-        const plat::Vector3 position = l <= 0.5f ? P - fp * r + fp * r * plat::Mathf::clamp01(2.0f * l)
-                                                 : P + fn * r * plat::Mathf::clamp01(2.0f * (l - 0.5f));
-        length += 2.0f * r * f;
-        AddRings(meshData, position, rotation, length, settings, 4);
-      }
-    }
-    length += lengths.back() - r;
-  }
-  AddRings(meshData, p.back(), rotations.back(), length, settings, 2);
+  // Two rings at each end, four at every inner place (the end pair of one piece and
+  // the start pair of the next).
+  detail::ForEachRingPlace(pathData, settings, 0.0f,
+                           [&](plat::Vector3 position, plat::Quaternion rotation, float length, bool inner) {
+                             AddRings(meshData, position, rotation, length, settings, inner ? 4 : 2);
+                           });
 
   AddFlatEndCap(pathData, meshData, settings, directionLookUp, 4 * B, 4 * B - v);
 }
