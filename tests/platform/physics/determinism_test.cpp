@@ -1,8 +1,12 @@
-// One scene stepped twice from scratch gives the same poses bit for bit.
+// One scene stepped twice from scratch gives the same poses bit for bit, and the
+// same poses as every earlier build (a stored hash).
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <ios>
 #include <vector>
 
 #include "physics_test.hpp"
@@ -16,6 +20,19 @@ class DeterminismTest : public PhysicsTest {
  protected:
   static std::vector<float> runPile();
 };
+
+// FNV-1a over the bit patterns of the values.
+std::uint64_t hashOf(const std::vector<float>& values) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (float v : values) {
+    const auto bits = std::bit_cast<std::uint32_t>(v);
+    for (int shift = 0; shift < 32; shift += 8) {
+      h ^= (bits >> shift) & 0xffu;
+      h *= 0x100000001b3ull;
+    }
+  }
+  return h;
+}
 
 std::vector<float> DeterminismTest::runPile() {
   std::vector<Ref<GameObject>> made;
@@ -57,6 +74,15 @@ TEST_F(DeterminismTest, SameSceneSteppedTwiceGivesBitIdenticalPoses) {
   EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
   // The pile did fall and move: the run is not trivially still.
   EXPECT_LT(first[1], 0.6f + 0.55f * 23.0f - 1.0f);
+}
+
+TEST_F(DeterminismTest, ThePileEndsWhereItAlwaysHas) {
+  // The poses of the pile after its steps, as every build since this hash was stored
+  // gives them (optimised and sanitizer builds alike). A change of the simulation
+  // that is intended stores the new hash in the same commit, saying so.
+  constexpr std::uint64_t stored = 0x9fbdbacd272ae141ull;
+  const std::uint64_t hash = hashOf(runPile());
+  EXPECT_EQ(hash, stored) << "pose hash 0x" << std::hex << hash;
 }
 
 }  // namespace
