@@ -14,9 +14,9 @@ void BoxCollider::setSize(Vector3 size) {
   shapeChanged();
 }
 
-bullet::ColliderShape BoxCollider::buildShape(Vector3 scale) const {
+ShapeSpec BoxCollider::shapeSpec(Vector3 scale) const {
   const Vector3 s = Vector3::scale(size_, scale) * 0.5f;
-  return bullet::ColliderShape::box({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+  return ShapeSpec::box({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
 }
 
 }  // namespace plat

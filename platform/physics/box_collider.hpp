@@ -23,7 +23,7 @@ class BoxCollider : public Collider {
   }
 
  protected:
-  bullet::ColliderShape buildShape(Vector3 scale) const override;
+  ShapeSpec shapeSpec(Vector3 scale) const override;
   Vector3 shapeCenter() const override { return center_; }
 
  private:

@@ -31,14 +31,14 @@ void CapsuleCollider::setDirection(int direction) {
   shapeChanged();
 }
 
-bullet::ColliderShape CapsuleCollider::buildShape(Vector3 scale) const {
+ShapeSpec CapsuleCollider::shapeSpec(Vector3 scale) const {
   const float s[3] = {std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)};
   const int d = std::clamp(direction_, 0, 2);
   // The radius follows the larger of the two axes across the capsule.
   const float across = std::max(s[(d + 1) % 3], s[(d + 2) % 3]);
   const float radius = std::abs(radius_) * across;
   const float height = std::max(std::abs(height_) * s[d], 2.0f * radius);
-  return bullet::ColliderShape::capsule(radius, height, d);
+  return ShapeSpec::capsule(radius, height, d);
 }
 
 }  // namespace plat

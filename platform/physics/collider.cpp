@@ -1,15 +1,19 @@
 #include "platform/physics/collider.hpp"
 
-#include <btBulletDynamicsCommon.h>
-
-#include "platform/physics/bullet/bullet_convert.hpp"
+#include "platform/physics/detail/body_record.hpp"
+#include "platform/physics/detail/bullet_convert.hpp"
+#include "platform/physics/detail/collider_record.hpp"
 #include "platform/physics/physics_scene.hpp"
+#include "platform/physics/rigidbody.hpp"
 
 namespace plat {
 
-Collider::~Collider() {
-  if (registered_) PhysicsScene::instance().remove(*this);
-}
+Collider::Collider() : record_(PhysicsScene::instance().makeRecord(*this)) {}
+
+Collider::Collider(const Collider& other)
+    : Behaviour(other), isTrigger_(other.isTrigger_), record_(PhysicsScene::instance().makeRecord(*this)) {}
+
+Collider::~Collider() { PhysicsScene::instance().releaseRecord(*this); }
 
 void Collider::onEnable() { PhysicsScene::instance().add(*this); }
 void Collider::onDisable() { PhysicsScene::instance().remove(*this); }
@@ -21,25 +25,26 @@ void Collider::setIsTrigger(bool trigger) {
 }
 
 void Collider::shapeChanged() {
-  if (registered_) PhysicsScene::instance().shapeChanged(*this);
+  if (record_->registered) PhysicsScene::instance().shapeChanged(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  if (!registered_) return nullptr;
+  if (!record_->registered) return nullptr;
   PhysicsScene::instance().syncStructure();
-  return attached_;
+  return record_->attached != nullptr ? &record_->attached->body : nullptr;
 }
 
 Bounds Collider::bounds() const {
-  if (!registered_) return Bounds();
+  if (!record_->registered) return Bounds();
   PhysicsScene::instance().syncForQuery();
-  if (shape_.shape == nullptr) return Bounds();
+  const btCollisionShape* shape = record_->shape.shape.get();
+  if (shape == nullptr) return Bounds();
   const Transform& t = transform();
   btVector3 min;
   btVector3 max;
-  shape_.shape->getAabb(bullet::toBt(t.transformPoint(shapeCenter()), t.rotation()), min, max);
+  shape->getAabb(detail::toBt(t.transformPoint(shapeCenter()), t.rotation()), min, max);
   Bounds b;
-  b.setMinMax(bullet::fromBt(min), bullet::fromBt(max));
+  b.setMinMax(detail::fromBt(min), detail::fromBt(max));
   return b;
 }
 

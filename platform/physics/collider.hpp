@@ -7,23 +7,19 @@
 // Shapes follow the transform: its world scale sizes them, and moving the
 // transform moves them at the next step or query.
 
-#include <cstdint>
-#include <memory>
-
 #include "platform/core/behaviour.hpp"
 #include "platform/math/bounds.hpp"
-#include "platform/math/quaternion.hpp"
 #include "platform/math/vector3.hpp"
-#include "platform/physics/bullet/collider_shape.hpp"
-#include "platform/physics/bullet/collision_proxy.hpp"
-
-class btCollisionObject;
+#include "platform/physics/shape_spec.hpp"
 
 namespace plat {
 
+namespace detail {
+struct ColliderRecord;
+}  // namespace detail
+
 class Rigidbody;
 class PhysicsScene;
-class ContactReporter;
 
 class Collider : public Behaviour {
  public:
@@ -44,17 +40,17 @@ class Collider : public Behaviour {
   }
 
  protected:
-  Collider() = default;
-  Collider(const Collider& other) : Behaviour(other), isTrigger_(other.isTrigger_) {}
+  Collider();
+  Collider(const Collider& other);
 
-  /// The shape at the given world scale, centred on the shape's own origin; an
-  /// empty shape (no collision shape) when the collider's data is unusable.
-  virtual bullet::ColliderShape buildShape(Vector3 scale) const = 0;
+  /// The shape at the given world scale, centred on the shape's own origin; of kind
+  /// None when the collider's data is unusable.
+  virtual ShapeSpec shapeSpec(Vector3 scale) const = 0;
   /// The shape's origin in the object's local space.
   virtual Vector3 shapeCenter() const { return Vector3::zero(); }
   /// Whether the shape may only be static (a concave mesh).
   virtual bool staticOnly() const { return false; }
-  /// Call after changing what buildShape reads.
+  /// Call after changing what shapeSpec reads.
   void shapeChanged();
 
   void onEnable() override;
@@ -62,29 +58,10 @@ class Collider : public Behaviour {
 
  private:
   friend class PhysicsScene;
-  friend class ContactReporter;
 
   bool isTrigger_ = false;
-
-  // Physics state, owned by PhysicsScene while the collider is registered.
-  bool registered_ = false;
-  Transform* transform_ = nullptr;
-  bool shapeDirty_ = true;
-  // Its place (own collision object or part of a body) is to be made again; the shape stays.
-  bool placeDirty_ = false;
-  std::uint64_t serial_ = 0;
-  bullet::ColliderShape shape_;
-  Vector3 builtScale_;
-  Rigidbody* attached_ = nullptr;
-  Transform* seenParent_ = nullptr;
-  std::uint32_t seenChange_ = 0;
-  // The compound child pose when part of a body's compound.
-  int childIndex_ = -1;
-  Vector3 childPosition_;
-  Quaternion childRotation_;
-  // Its own collision object when static or a trigger.
-  std::unique_ptr<btCollisionObject> object_;
-  bullet::CollisionProxy proxy_;
+  // The physics state, kept by the physics scene for the collider's life.
+  detail::ColliderRecord* record_;
 };
 
 }  // namespace plat

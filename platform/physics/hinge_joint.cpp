@@ -1,12 +1,13 @@
 #include "platform/physics/hinge_joint.hpp"
 
-#include <btBulletDynamicsCommon.h>
-
 #include "base/log.hpp"
+#include "platform/physics/detail/joint_record.hpp"
 #include "platform/physics/physics_scene.hpp"
 #include "platform/physics/rigidbody.hpp"
 
 namespace plat {
+
+HingeJoint::HingeJoint() : record_(PhysicsScene::instance().makeRecord(*this)) {}
 
 HingeJoint::HingeJoint(const HingeJoint& other)
     : Component(other),
@@ -15,17 +16,16 @@ HingeJoint::HingeJoint(const HingeJoint& other)
       axis_(other.axis_),
       useSpring_(other.useSpring_),
       spring_(other.spring_),
-      enableCollision_(other.enableCollision_) {}
+      enableCollision_(other.enableCollision_),
+      record_(PhysicsScene::instance().makeRecord(*this)) {}
 
-HingeJoint::~HingeJoint() {
-  if (registered_) PhysicsScene::instance().remove(*this);
-}
+HingeJoint::~HingeJoint() { PhysicsScene::instance().releaseRecord(*this); }
 
 void HingeJoint::onEnable() { PhysicsScene::instance().add(*this); }
 void HingeJoint::onDisable() { PhysicsScene::instance().remove(*this); }
 
 void HingeJoint::changed() {
-  if (registered_) PhysicsScene::instance().jointChanged(*this);
+  if (record_->registered) PhysicsScene::instance().jointChanged(*this);
 }
 
 void HingeJoint::setConnectedBody(Rigidbody* body) {

@@ -10,23 +10,23 @@
 // A joint without a body of its own, or whose connected body was destroyed,
 // logs an error and holds nothing until it is given a live body.
 
-#include <memory>
-
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/math/vector3.hpp"
 #include "platform/physics/joint_spring.hpp"
 
-class btGeneric6DofSpring2Constraint;
-
 namespace plat {
+
+namespace detail {
+struct JointRecord;
+}  // namespace detail
 
 class Rigidbody;
 class PhysicsScene;
 
 class HingeJoint : public Component {
  public:
-  HingeJoint() = default;
+  HingeJoint();
   HingeJoint(const HingeJoint& other);
   ~HingeJoint() override;
 
@@ -70,13 +70,8 @@ class HingeJoint : public Component {
   JointSpring spring_;
   bool enableCollision_ = false;
 
-  // Physics state, owned by PhysicsScene while the joint is registered.
-  bool registered_ = false;
-  bool dirty_ = true;
-  bool reported_ = false;
-  Rigidbody* builtA_ = nullptr;
-  Rigidbody* builtB_ = nullptr;
-  std::unique_ptr<btGeneric6DofSpring2Constraint> constraint_;
+  // The physics state, kept by the physics scene for the joint's life.
+  detail::JointRecord* record_;
 };
 
 }  // namespace plat

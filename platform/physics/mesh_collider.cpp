@@ -1,5 +1,7 @@
 #include "platform/physics/mesh_collider.hpp"
 
+#include <utility>
+
 #include "base/log.hpp"
 
 namespace plat {
@@ -16,7 +18,7 @@ void MeshCollider::setConvex(bool convex) {
   shapeChanged();
 }
 
-bullet::ColliderShape MeshCollider::buildShape(Vector3 scale) const {
+ShapeSpec MeshCollider::shapeSpec(Vector3 scale) const {
   const std::string where = "MeshCollider on " + gameObject().name() + ": ";
   if (triangles_.size() < 3) {
     base::Log::error(where + "the mesh has no triangles; the collider takes no part");
@@ -35,8 +37,8 @@ bullet::ColliderShape MeshCollider::buildShape(Vector3 scale) const {
   std::vector<Vector3> scaled;
   scaled.reserve(vertices_.size());
   for (const Vector3& v : vertices_) scaled.push_back(Vector3::scale(v, scale));
-  if (convex_) return bullet::ColliderShape::convexHull(scaled);
-  return bullet::ColliderShape::triangleMesh(scaled, triangles_);
+  if (convex_) return ShapeSpec::convexHull(std::move(scaled));
+  return ShapeSpec::triangleMesh(std::move(scaled), triangles_);
 }
 
 }  // namespace plat

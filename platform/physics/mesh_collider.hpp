@@ -35,7 +35,7 @@ class MeshCollider : public Collider {
   }
 
  protected:
-  bullet::ColliderShape buildShape(Vector3 scale) const override;
+  ShapeSpec shapeSpec(Vector3 scale) const override;
   bool staticOnly() const override { return !convex_; }
 
  private:

@@ -4,16 +4,17 @@
 #include <cmath>
 
 #include "base/log.hpp"
-#include "platform/physics/bullet/bullet_convert.hpp"
-#include "platform/physics/bullet/world_queries.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/detail/bullet_convert.hpp"
+#include "platform/physics/detail/bullet_world.hpp"
+#include "platform/physics/detail/world_queries.hpp"
 #include "platform/physics/physics_scene.hpp"
 #include "platform/physics/rigidbody.hpp"
 
 namespace plat {
 
-using bullet::fromBt;
-using bullet::toBt;
+using detail::fromBt;
+using detail::toBt;
 
 namespace {
 
@@ -41,7 +42,7 @@ float reach(PhysicsScene& scene, Vector3 origin, float maxDistance) {
   return std::min(maxDistance, far.magnitude() + 1.0f);
 }
 
-RaycastHit makeHit(const bullet::QueryHit& q, Vector3 origin, Vector3 direction, float length) {
+RaycastHit makeHit(const detail::QueryHit& q, Vector3 origin, Vector3 direction, float length) {
   RaycastHit hit;
   hit.distance = q.fraction * length;
   hit.point = origin + direction * hit.distance;
@@ -61,7 +62,7 @@ std::vector<Collider*> overlapping(PhysicsScene& scene, btCollisionShape& shape,
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(pose);
   std::vector<Collider*> found;
-  bullet::forEachOverlap(scene.world().world(), probe, [&](const bullet::CollisionProxy&, Collider& c) {
+  detail::forEachOverlap(scene.world().world(), probe, [&](const detail::CollisionProxy&, Collider& c) {
     if (keep(c)) found.push_back(&c);
   });
   std::sort(found.begin(), found.end(),
@@ -117,10 +118,10 @@ bool Physics::raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
   if (scene == nullptr) return false;
   const float length = reach(*scene, origin, maxDistance);
   if (!(length > 0.0f)) return false;
-  bullet::QueryHit q;
-  const bool found = bullet::rayClosest(
+  detail::QueryHit q;
+  const bool found = detail::rayClosest(
       scene->world().world(), toBt(origin), toBt(origin + dir * length),
-      [layerMask](const bullet::CollisionProxy&, const Collider& c) { return inMask(c, layerMask); }, q);
+      [layerMask](const detail::CollisionProxy&, const Collider& c) { return inMask(c, layerMask); }, q);
   if (!found) return false;
   hit = makeHit(q, origin, dir, length);
   return true;
@@ -149,10 +150,10 @@ bool Physics::sphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
   const btTransform start = toBt(origin, Quaternion::identity());
   const std::vector<Collider*> atStart =
       overlapping(*scene, sphere, start, [](const Collider&) { return true; });
-  bullet::QueryHit q;
-  const bool found = bullet::sweepClosest(
+  detail::QueryHit q;
+  const bool found = detail::sweepClosest(
       scene->world().world(), sphere, start, toBt(origin + dir * length, Quaternion::identity()),
-      [&](const bullet::CollisionProxy&, const Collider& c, float fraction) {
+      [&](const detail::CollisionProxy&, const Collider& c, float fraction) {
         return fraction > 0.0f && inMask(c, layerMask) &&
                std::find(atStart.begin(), atStart.end(), &c) == atStart.end();
       },

@@ -1,7 +1,8 @@
 #pragma once
 // The process-wide 3D physics state behind Physics and the components: the
-// Bullet world, the registered bodies, colliders and joints, and the sync
-// between them and the transforms.
+// Bullet world, the records of the bodies, colliders and joints, and the sync
+// between them and the transforms. Every physics component has a record here
+// for its life; the registered ones (enabled and active) are in the world.
 //
 // Changes made through the components only mark what is stale; sync() brings
 // the Bullet side up to date before each step and query: structure first
@@ -9,6 +10,9 @@
 // (moved transforms to bodies and colliders). The Bullet world is made on
 // first use and dropped when nothing is left in it, so a scene built again
 // starts from the same state and steps the same way.
+//
+// The scene lives until the process ends (never destroyed), so components that
+// outlive other statics can still give their records back.
 
 #include <cstdint>
 #include <memory>
@@ -16,11 +20,18 @@
 
 #include "platform/core/player.hpp"
 #include "platform/math/vector3.hpp"
-#include "platform/physics/bullet/bullet_world.hpp"
 #include "platform/physics/collision_matrix.hpp"
-#include "platform/physics/contact_reporter.hpp"
+#include "platform/physics/detail/record_store.hpp"
 
 namespace plat {
+
+namespace detail {
+class BulletWorld;
+class ContactReporter;
+struct BodyRecord;
+struct ColliderRecord;
+struct JointRecord;
+}  // namespace detail
 
 class Collider;
 class Rigidbody;
@@ -48,11 +59,20 @@ class PhysicsScene {
   /// layer and scale changes of colliders on their body's own object wait for the
   /// next step (queries read layers themselves).
   void syncForQuery();
+  /// Makes the structure current (cheap when nothing changed): before forces and reads.
+  void syncStructure();
   /// The world, made when missing (for queries after sync()).
-  bullet::BulletWorld& world();
+  detail::BulletWorld& world();
   bool hasWorld() const { return world_ != nullptr; }
 
   // Called by the components.
+  detail::ColliderRecord* makeRecord(Collider& collider);
+  detail::BodyRecord* makeRecord(Rigidbody& body);
+  detail::JointRecord* makeRecord(HingeJoint& joint);
+  /// Unregisters the component when needed and drops its record.
+  void releaseRecord(Collider& collider);
+  void releaseRecord(Rigidbody& body);
+  void releaseRecord(HingeJoint& joint);
   void add(Collider& collider);
   void remove(Collider& collider);
   void add(Rigidbody& body);
@@ -63,30 +83,30 @@ class PhysicsScene {
   void structureChanged(Rigidbody& body);
   void jointChanged(HingeJoint& joint);
   void filterChanged(Rigidbody& body);
-  /// Makes the structure current (cheap when nothing changed): before forces and reads.
-  void syncStructure();
 
   /// Back to the project's settings; only with nothing registered (tests).
   static void resetForTests();
 
  private:
   PhysicsScene();
+  ~PhysicsScene();
 
   void findAttachments();
-  Rigidbody* findBody(const Collider& collider) const;
-  void markOwnerDirty(Collider& collider);
-  void removeFromWorld(Rigidbody& body);
-  void removeFromWorld(Collider& collider);
-  void removeJointsOf(const Rigidbody& body);
-  void removeConstraint(HingeJoint& joint);
-  void buildShape(Collider& collider);
-  void buildBody(Rigidbody& body);
-  void buildStandalone(Collider& collider);
-  void buildJoint(HingeJoint& joint);
-  void syncBodyPose(Rigidbody& body);
-  void syncColliderPose(Collider& collider);
+  detail::BodyRecord* findBody(const Collider& collider) const;
+  void markOwnerDirty(detail::ColliderRecord& collider);
+  void removeFromWorld(detail::BodyRecord& body);
+  void removeFromWorld(detail::ColliderRecord& collider);
+  void removeJointsOf(const detail::BodyRecord& body);
+  void removeConstraint(detail::JointRecord& joint);
+  void refilter(detail::BodyRecord& body);
+  void buildShape(detail::ColliderRecord& collider);
+  void buildBody(detail::BodyRecord& body);
+  void buildStandalone(detail::ColliderRecord& collider);
+  void buildJoint(detail::JointRecord& joint);
+  void syncBodyPose(detail::BodyRecord& body);
+  void syncColliderPose(detail::ColliderRecord& collider);
   void syncLayers();
-  void placeTriggers(Rigidbody& body);
+  void placeTriggers(detail::BodyRecord& body);
   void beginStep(float dt);
   void writeBack();
   void dropWorldWhenEmpty();
@@ -94,23 +114,27 @@ class PhysicsScene {
   bool autoSimulation_ = true;
   Vector3 gravity_;
   CollisionMatrix matrix_;
-  std::unique_ptr<bullet::BulletWorld> world_;
-  std::vector<Collider*> colliders_;
-  std::vector<Rigidbody*> bodies_;
-  std::vector<HingeJoint*> joints_;
+  std::unique_ptr<detail::BulletWorld> world_;
+  detail::RecordStore<detail::ColliderRecord> colliderRecords_;
+  detail::RecordStore<detail::BodyRecord> bodyRecords_;
+  detail::RecordStore<detail::JointRecord> jointRecords_;
+  // The registered ones, in registration order.
+  std::vector<detail::ColliderRecord*> colliders_;
+  std::vector<detail::BodyRecord*> bodies_;
+  std::vector<detail::JointRecord*> joints_;
   // What the pose pass compares, kept together for a quick scan: each transform with
-  // the change count last seen (a copy of its component's, updated with it).
+  // the change count last seen (a copy of its record's, updated with it).
   struct Watch {
     const Transform* transform;
     std::uint32_t seen;
-    Rigidbody* body;
-    Collider* collider;
+    detail::BodyRecord* body;
+    detail::ColliderRecord* collider;
   };
   std::vector<Watch> watches_;
   bool dirty_ = false;
   bool attachmentsDirty_ = false;
   std::uint64_t nextSerial_ = 0;
-  ContactReporter contacts_;
+  std::unique_ptr<detail::ContactReporter> contacts_;
   Player::HookId hook_;
 };
 

@@ -1,27 +1,19 @@
 #include "platform/physics/rigidbody.hpp"
 
-#include <btBulletDynamicsCommon.h>
-
 #include <cmath>
 #include <string>
 
 #include "base/log.hpp"
-#include "platform/physics/bullet/bullet_convert.hpp"
+#include "platform/physics/detail/body_record.hpp"
+#include "platform/physics/detail/bullet_convert.hpp"
 #include "platform/physics/physics_scene.hpp"
 
 namespace plat {
 
-using bullet::fromBt;
-using bullet::toBt;
+using detail::fromBt;
+using detail::toBt;
 
 namespace {
-
-std::unique_ptr<btRigidBody> makeBody() {
-  btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, nullptr);
-  auto body = std::make_unique<btRigidBody>(info);
-  body->setSleepingThresholds(0.8f, 1.0f);
-  return body;
-}
 
 bool badValue(float value, bool positive) {
   return !std::isfinite(value) || (positive ? value <= 0.0f : value < 0.0f);
@@ -29,7 +21,7 @@ bool badValue(float value, bool positive) {
 
 }  // namespace
 
-Rigidbody::Rigidbody() : body_(makeBody()) {}
+Rigidbody::Rigidbody() : record_(PhysicsScene::instance().makeRecord(*this)) {}
 
 Rigidbody::Rigidbody(const Rigidbody& other)
     : Component(other),
@@ -39,11 +31,9 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       useGravity_(other.useGravity_),
       isKinematic_(other.isKinematic_),
       filter_(other.filter_),
-      body_(makeBody()) {}
+      record_(PhysicsScene::instance().makeRecord(*this)) {}
 
-Rigidbody::~Rigidbody() {
-  if (registered_) PhysicsScene::instance().remove(*this);
-}
+Rigidbody::~Rigidbody() { PhysicsScene::instance().releaseRecord(*this); }
 
 void Rigidbody::onEnable() { PhysicsScene::instance().add(*this); }
 void Rigidbody::onDisable() { PhysicsScene::instance().remove(*this); }
@@ -55,25 +45,26 @@ void Rigidbody::setMass(float mass) {
     return;
   }
   mass_ = mass;
-  if (registered_) PhysicsScene::instance().structureChanged(*this);
+  if (record_->registered) PhysicsScene::instance().structureChanged(*this);
 }
 
 void Rigidbody::setUseGravity(bool useGravity) {
   useGravity_ = useGravity;
-  if (!inWorld_) return;
-  PhysicsScene& scene = PhysicsScene::instance();
+  if (!record_->inWorld) return;
+  btRigidBody& rb = *record_->rb;
   if (useGravity)
-    body_->setFlags(body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
   else
-    body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  if (dynamic()) body_->setGravity(useGravity ? toBt(scene.gravity()) : btVector3(0, 0, 0));
-  body_->activate(true);
+    rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  if (!isKinematic_)
+    rb.setGravity(useGravity ? toBt(PhysicsScene::instance().gravity()) : btVector3(0, 0, 0));
+  rb.activate(true);
 }
 
 void Rigidbody::setIsKinematic(bool kinematic) {
   if (kinematic == isKinematic_) return;
   isKinematic_ = kinematic;
-  if (registered_) PhysicsScene::instance().structureChanged(*this);
+  if (record_->registered) PhysicsScene::instance().structureChanged(*this);
 }
 
 void Rigidbody::setDrag(float drag) {
@@ -92,18 +83,18 @@ void Rigidbody::setAngularDrag(float drag) {
   angularDrag_ = drag;
 }
 
-Vector3 Rigidbody::velocity() const { return fromBt(body_->getLinearVelocity()); }
+Vector3 Rigidbody::velocity() const { return fromBt(record_->rb->getLinearVelocity()); }
 
 void Rigidbody::setVelocity(Vector3 velocity) {
-  body_->setLinearVelocity(toBt(velocity));
-  body_->activate(true);
+  record_->rb->setLinearVelocity(toBt(velocity));
+  record_->rb->activate(true);
 }
 
-Vector3 Rigidbody::angularVelocity() const { return fromBt(body_->getAngularVelocity()); }
+Vector3 Rigidbody::angularVelocity() const { return fromBt(record_->rb->getAngularVelocity()); }
 
 void Rigidbody::setAngularVelocity(Vector3 velocity) {
-  body_->setAngularVelocity(toBt(velocity));
-  body_->activate(true);
+  record_->rb->setAngularVelocity(toBt(velocity));
+  record_->rb->activate(true);
 }
 
 Vector3 Rigidbody::position() const { return transform().position(); }
@@ -111,12 +102,12 @@ Quaternion Rigidbody::rotation() const { return transform().rotation(); }
 
 void Rigidbody::setPosition(Vector3 position) {
   transform().setPosition(position);
-  teleport_ = true;
+  record_->teleport = true;
 }
 
 void Rigidbody::setRotation(Quaternion rotation) {
   transform().setRotation(rotation);
-  teleport_ = true;
+  record_->teleport = true;
 }
 
 void Rigidbody::movePosition(Vector3 position) { transform().setPosition(position); }
@@ -128,19 +119,19 @@ void Rigidbody::addForce(Vector3 force, ForceMode mode) {
   const btVector3 f = toBt(force);
   switch (mode) {
     case ForceMode::Force:
-      body_->applyCentralForce(f);
+      record_->rb->applyCentralForce(f);
       break;
     case ForceMode::Acceleration:
-      body_->applyCentralForce(f * mass_);
+      record_->rb->applyCentralForce(f * mass_);
       break;
     case ForceMode::Impulse:
-      body_->applyCentralImpulse(f);
+      record_->rb->applyCentralImpulse(f);
       break;
     case ForceMode::VelocityChange:
-      body_->setLinearVelocity(body_->getLinearVelocity() + f);
+      record_->rb->setLinearVelocity(record_->rb->getLinearVelocity() + f);
       break;
   }
-  body_->activate(true);
+  record_->rb->activate(true);
 }
 
 void Rigidbody::addForceAtPosition(Vector3 force, Vector3 position, ForceMode mode) {
@@ -150,19 +141,19 @@ void Rigidbody::addForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
   const btVector3 arm = toBt(position - transform().position());
   switch (mode) {
     case ForceMode::Force:
-      body_->applyForce(f, arm);
+      record_->rb->applyForce(f, arm);
       break;
     case ForceMode::Acceleration:
-      body_->applyForce(f * mass_, arm);
+      record_->rb->applyForce(f * mass_, arm);
       break;
     case ForceMode::Impulse:
-      body_->applyImpulse(f, arm);
+      record_->rb->applyImpulse(f, arm);
       break;
     case ForceMode::VelocityChange:
-      body_->applyImpulse(f * mass_, arm);
+      record_->rb->applyImpulse(f * mass_, arm);
       break;
   }
-  body_->activate(true);
+  record_->rb->activate(true);
 }
 
 void Rigidbody::addTorque(Vector3 torque, ForceMode mode) {
@@ -171,38 +162,38 @@ void Rigidbody::addTorque(Vector3 torque, ForceMode mode) {
   const btVector3 t = toBt(torque);
   switch (mode) {
     case ForceMode::Force:
-      body_->applyTorque(t);
+      record_->rb->applyTorque(t);
       break;
     case ForceMode::Acceleration:
       // Angular acceleration: the torque that gives it is the world inertia times it.
-      body_->applyTorque(body_->getInvInertiaTensorWorld().inverse() * t);
+      record_->rb->applyTorque(record_->rb->getInvInertiaTensorWorld().inverse() * t);
       break;
     case ForceMode::Impulse:
-      body_->applyTorqueImpulse(t);
+      record_->rb->applyTorqueImpulse(t);
       break;
     case ForceMode::VelocityChange:
-      body_->setAngularVelocity(body_->getAngularVelocity() + t);
+      record_->rb->setAngularVelocity(record_->rb->getAngularVelocity() + t);
       break;
   }
-  body_->activate(true);
+  record_->rb->activate(true);
 }
 
 void Rigidbody::sleep() {
-  body_->setLinearVelocity(btVector3(0, 0, 0));
-  body_->setAngularVelocity(btVector3(0, 0, 0));
-  if (!isKinematic_) body_->forceActivationState(ISLAND_SLEEPING);
+  record_->rb->setLinearVelocity(btVector3(0, 0, 0));
+  record_->rb->setAngularVelocity(btVector3(0, 0, 0));
+  if (!isKinematic_) record_->rb->forceActivationState(ISLAND_SLEEPING);
 }
 
-void Rigidbody::wakeUp() { body_->activate(true); }
+void Rigidbody::wakeUp() { record_->rb->activate(true); }
 
 bool Rigidbody::isSleeping() const {
-  if (registered_) PhysicsScene::instance().syncStructure();
-  return !inWorld_ || !body_->isActive();
+  if (record_->registered) PhysicsScene::instance().syncStructure();
+  return !record_->inWorld || !record_->rb->isActive();
 }
 
 void Rigidbody::setCollisionFilter(CollisionFilter filter) {
   filter_ = filter;
-  if (registered_) PhysicsScene::instance().filterChanged(*this);
+  if (record_->registered) PhysicsScene::instance().filterChanged(*this);
 }
 
 }  // namespace plat

@@ -11,26 +11,19 @@
 // Drag slows the velocity by the factor max(0, 1 - drag x dt) at each step, and
 // angular drag the angular velocity likewise.
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "platform/core/component.hpp"
 #include "platform/math/quaternion.hpp"
 #include "platform/math/vector3.hpp"
-#include "platform/physics/bullet/collision_proxy.hpp"
 #include "platform/physics/collision_filter.hpp"
 #include "platform/physics/force_mode.hpp"
 
-class btRigidBody;
-class btCompoundShape;
-
 namespace plat {
 
-class Collider;
-class HingeJoint;
+namespace detail {
+struct BodyRecord;
+}  // namespace detail
+
 class PhysicsScene;
-class ContactReporter;
 
 class Rigidbody : public Component {
  public:
@@ -95,10 +88,6 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsScene;
-  friend class HingeJoint;
-  friend class ContactReporter;
-
-  bool dynamic() const { return !isKinematic_; }
 
   float mass_ = 1.0f;
   float drag_ = 0.0f;
@@ -106,21 +95,8 @@ class Rigidbody : public Component {
   bool useGravity_ = true;
   bool isKinematic_ = false;
   CollisionFilter filter_;
-
-  // Physics state, owned by PhysicsScene while the body is registered.
-  std::unique_ptr<btRigidBody> body_;
-  std::unique_ptr<btCompoundShape> compound_;
-  bool registered_ = false;
-  Transform* transform_ = nullptr;
-  bool inWorld_ = false;
-  bool structureDirty_ = true;
-  bool teleport_ = false;
-  bool awakeBeforeStep_ = false;
-  Vector3 velocityBeforeStep_;
-  std::uint32_t seenChange_ = 0;
-  std::vector<Collider*> solids_;
-  std::vector<Collider*> triggers_;
-  bullet::CollisionProxy proxy_;
+  // The physics state, kept by the physics scene for the body's life.
+  detail::BodyRecord* record_;
 };
 
 }  // namespace plat

@@ -15,9 +15,9 @@ void SphereCollider::setRadius(float radius) {
   shapeChanged();
 }
 
-bullet::ColliderShape SphereCollider::buildShape(Vector3 scale) const {
+ShapeSpec SphereCollider::shapeSpec(Vector3 scale) const {
   const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-  return bullet::ColliderShape::sphere(std::abs(radius_) * largest);
+  return ShapeSpec::sphere(std::abs(radius_) * largest);
 }
 
 }  // namespace plat

@@ -120,7 +120,7 @@ TEST_F(ColliderTest, BoundsOfATurnedHullHugItsShape) {
   auto& mesh = go.addComponent<MeshCollider>();
   mesh.setConvex(true);
   mesh.setMesh(unitCube(), unitCubeTriangles());
-  const float m = bullet::ColliderShape::hullMargin;
+  const float m = ShapeSpec::hullMargin;
   const Bounds b = mesh.bounds();
   EXPECT_NEAR(b.extents.x, (0.5f - m) * std::sqrt(2.0f) + m, 1e-4f);
   EXPECT_NEAR(b.extents.y, 0.5f, 1e-4f);

@@ -1,4 +1,6 @@
-#include "platform/physics/contact_reporter.hpp"
+// The trigger and collision calls made after each step.
+
+#include "platform/physics/collision.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@
 #include "physics_test.hpp"
 #include "platform/core/destroy.hpp"
 #include "platform/core/script.hpp"
-#include "platform/physics/collision.hpp"
 
 namespace plat::test {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/physics/bullet/bullet_world.hpp"
+#include "platform/physics/detail/bullet_world.hpp"
 
-#include "platform/physics/bullet/bullet_convert.hpp"
-#include "platform/physics/bullet/collision_proxy.hpp"
+#include "platform/physics/detail/bullet_convert.hpp"
+#include "platform/physics/detail/collision_proxy.hpp"
 
-namespace plat::bullet {
+namespace plat::detail {
 
 namespace {
 
@@ -82,4 +82,4 @@ void BulletWorld::refilter(btCollisionObject& object) {
   if (object.getBroadphaseHandle() != nullptr) world_->refreshBroadphaseProxy(&object);
 }
 
-}  // namespace plat::bullet
+}  // namespace plat::detail

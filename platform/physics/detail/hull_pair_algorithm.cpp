@@ -1,4 +1,4 @@
-#include "platform/physics/bullet/hull_pair_algorithm.hpp"
+#include "platform/physics/detail/hull_pair_algorithm.hpp"
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
@@ -9,7 +9,7 @@
 
 #include <new>
 
-namespace plat::bullet {
+namespace plat::detail {
 
 namespace {
 
@@ -92,4 +92,4 @@ void HullPairAlgorithm::processCollision(const btCollisionObjectWrapper* a, cons
   result->refreshContactPoints();
 }
 
-}  // namespace plat::bullet
+}  // namespace plat::detail

@@ -10,10 +10,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/physics/bullet/collision_proxy.hpp"
-#include "platform/physics/bullet/hull_shape.hpp"
+#include "platform/physics/detail/collider_record.hpp"
+#include "platform/physics/detail/collision_proxy.hpp"
+#include "platform/physics/detail/hull_shape.hpp"
 
-namespace plat::bullet {
+namespace plat::detail {
 
 struct QueryHit {
   const CollisionProxy* proxy = nullptr;
@@ -23,7 +24,7 @@ struct QueryHit {
   float fraction = 1.0f;
 };
 
-namespace detail {
+namespace queries {
 
 inline int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
   return info != nullptr && info->m_shapePart == -1 ? info->m_triangleIndex : -1;
@@ -172,8 +173,8 @@ struct ClosestRay {
 
   void test(const btCollisionObject& object, const CollisionProxy& proxy, int child,
             const btCollisionShape& shape, const btTransform& pose) {
-    Collider* collider = proxy.part(child);
-    if (collider == nullptr || !accept(proxy, *collider)) return;
+    ColliderRecord* record = proxy.part(child);
+    if (record == nullptr || !accept(proxy, record->collider)) return;
     const btTransform inverse = pose.inverse();
     const btVector3 a = inverse * from;
     const btVector3 b = inverse * to;
@@ -191,7 +192,7 @@ struct ClosestRay {
         entered = enterCapsule(static_cast<const btCapsuleShape&>(shape), a, b, t, n);
         break;
       case CONVEX_HULL_SHAPE_PROXYTYPE:
-        // Every hull of a collider is a HullShape (see ColliderShape::convexHull).
+        // Every hull of a collider is a HullShape (see ColliderShape::make).
         if (const auto& hull = static_cast<const HullShape&>(shape); hull.outerPlanes().size() > 0) {
           entered = enterHull(hull, a, b, t, n);
           break;
@@ -211,7 +212,7 @@ struct ClosestRay {
     }
     if (!entered || t >= hit.fraction) return;
     hit.proxy = &proxy;
-    hit.collider = collider;
+    hit.collider = &record->collider;
     hit.fraction = t;
     hit.normal = pose.getBasis() * n;
     hit.point.setInterpolate3(from, to, t);
@@ -273,11 +274,11 @@ struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
   bool needsCollision(btBroadphaseProxy* handle) const override { return proxyOfHandle(handle) != nullptr; }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
     const CollisionProxy* proxy = proxyOf(r.m_hitCollisionObject);
-    Collider* collider = proxy->part(childIndex(r.m_localShapeInfo));
-    if (collider == nullptr || !accept(*proxy, *collider, r.m_hitFraction)) return m_closestHitFraction;
+    ColliderRecord* record = proxy->part(childIndex(r.m_localShapeInfo));
+    if (record == nullptr || !accept(*proxy, record->collider, r.m_hitFraction)) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     hit.proxy = proxy;
-    hit.collider = collider;
+    hit.collider = &record->collider;
     hit.fraction = r.m_hitFraction;
     hit.normal = normalInWorldSpace
                      ? r.m_hitNormalLocal
@@ -303,26 +304,26 @@ struct Overlaps : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* other = probeIsA ? b->getCollisionObject() : a->getCollisionObject();
     const CollisionProxy* proxy = proxyOf(other);
     if (proxy == nullptr) return 0.0f;
-    if (Collider* collider = proxy->part(probeIsA ? indexB : indexA)) visit(*proxy, *collider);
+    if (ColliderRecord* record = proxy->part(probeIsA ? indexB : indexA)) visit(*proxy, record->collider);
     return 0.0f;
   }
   const btCollisionObject& probe;
   Visit& visit;
 };
 
-}  // namespace detail
+}  // namespace queries
 
 /// The nearest accepted collider along from-to; accept(proxy, collider) -> bool.
 template <class Accept>
 bool rayClosest(const btCollisionWorld& world, const btVector3& from, const btVector3& to, Accept accept,
                 QueryHit& out) {
-  detail::ClosestRay<Accept> callback(from, to, accept);
+  queries::ClosestRay<Accept> callback(from, to, accept);
   // The world's broadphase is always a dynamic AABB tree broadphase (see BulletWorld).
   const auto& broadphase = static_cast<const btDbvtBroadphase&>(*world.getBroadphase());
   const btVector3 d = to - from;
   btVector3 inverse;
   for (int i = 0; i < 3; ++i) inverse[i] = d[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / d[i];
-  for (const btDbvt& tree : broadphase.m_sets) detail::traverse(tree, from, inverse, callback);
+  for (const btDbvt& tree : broadphase.m_sets) queries::traverse(tree, from, inverse, callback);
   if (!callback.found) return false;
   out = callback.hit;
   return true;
@@ -333,7 +334,7 @@ bool rayClosest(const btCollisionWorld& world, const btVector3& from, const btVe
 template <class Accept>
 bool sweepClosest(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
                   const btTransform& to, Accept accept, QueryHit& out) {
-  detail::ClosestSweep<Accept> callback(accept);
+  queries::ClosestSweep<Accept> callback(accept);
   world.convexSweepTest(&shape, from, to, callback);
   if (!callback.found) return false;
   out = callback.hit;
@@ -344,8 +345,8 @@ bool sweepClosest(const btCollisionWorld& world, const btConvexShape& shape, con
 /// world) and the world's colliders; a collider can be visited more than once.
 template <class Visit>
 void forEachOverlap(btCollisionWorld& world, btCollisionObject& probe, Visit visit) {
-  detail::Overlaps<Visit> callback(probe, visit);
+  queries::Overlaps<Visit> callback(probe, visit);
   world.contactTest(&probe, callback);
 }
 
-}  // namespace plat::bullet
+}  // namespace plat::detail

@@ -1,6 +1,6 @@
-#include "platform/physics/bullet/hull_shape.hpp"
+#include "platform/physics/detail/hull_shape.hpp"
 
-namespace plat::bullet {
+namespace plat::detail {
 
 HullShape::HullShape(const btAlignedObjectArray<btVector3>& points, float margin,
                      const btAlignedObjectArray<btVector3>& outerPlanes)
@@ -40,4 +40,4 @@ void HullShape::calculateLocalInertia(btScalar mass, btVector3& inertia) const {
   inertia = btVector3(sq.y() + sq.z(), sq.x() + sq.z(), sq.x() + sq.y()) * (mass / 12.0f);
 }
 
-}  // namespace plat::bullet
+}  // namespace plat::detail

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "platform/math/vector3.hpp"
-#include "platform/physics/bullet/hull_pair_algorithm.hpp"
 #include "platform/physics/collision_matrix.hpp"
+#include "platform/physics/detail/hull_pair_algorithm.hpp"
 
-namespace plat::bullet {
+namespace plat::detail {
 
 class BulletWorld {
  public:
@@ -47,4 +47,4 @@ class BulletWorld {
   std::unique_ptr<btDiscreteDynamicsWorld> world_;
 };
 
-}  // namespace plat::bullet
+}  // namespace plat::detail

@@ -7,7 +7,7 @@
 #include "platform/math/quaternion.hpp"
 #include "platform/math/vector3.hpp"
 
-namespace plat::bullet {
+namespace plat::detail {
 
 inline btVector3 toBt(Vector3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion toBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
@@ -17,4 +17,4 @@ inline btTransform toBt(Vector3 position, Quaternion rotation) {
 inline Vector3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quaternion fromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
-}  // namespace plat::bullet
+}  // namespace plat::detail

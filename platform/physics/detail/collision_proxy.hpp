@@ -11,25 +11,23 @@
 #include "platform/physics/collision_filter.hpp"
 #include "platform/physics/collision_matrix.hpp"
 
-namespace plat {
-class Collider;
-class Rigidbody;
-}  // namespace plat
+namespace plat::detail {
 
-namespace plat::bullet {
+struct BodyRecord;
+struct ColliderRecord;
 
 struct CollisionProxy {
   /// The body it moves with: its own compound or one of its trigger colliders. Null when static.
-  Rigidbody* body = nullptr;
+  BodyRecord* body = nullptr;
   /// The body is set and not kinematic.
   bool dynamic = false;
   bool trigger = false;
   int layer = 0;
   CollisionFilter filter{CollisionFilter::staticGroup, ~0u};
-  std::vector<Collider*> parts;
+  std::vector<ColliderRecord*> parts;
 
   /// The collider of a compound child (Bullet's child index), or the single collider.
-  Collider* part(int childIndex) const {
+  ColliderRecord* part(int childIndex) const {
     if (parts.size() == 1) return parts.front();
     if (childIndex < 0 || childIndex >= static_cast<int>(parts.size())) return nullptr;
     return parts[childIndex];
@@ -50,4 +48,4 @@ inline CollisionProxy* proxyOf(const btCollisionObject* object) {
   return static_cast<CollisionProxy*>(object->getUserPointer());
 }
 
-}  // namespace plat::bullet
+}  // namespace plat::detail

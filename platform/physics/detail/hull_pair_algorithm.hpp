@@ -10,7 +10,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
 
-namespace plat::bullet {
+namespace plat::detail {
 
 class HullPairAlgorithm final : public btActivatingCollisionAlgorithm {
  public:
@@ -41,4 +41,4 @@ class HullPairAlgorithm final : public btActivatingCollisionAlgorithm {
   btVector3 axis_{0, 0, 0};
 };
 
-}  // namespace plat::bullet
+}  // namespace plat::detail

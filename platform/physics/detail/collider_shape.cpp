@@ -1,26 +1,28 @@
-#include "platform/physics/bullet/collider_shape.hpp"
+#include "platform/physics/detail/collider_shape.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include <LinearMath/btGeometryUtil.h>
 
-#include "platform/physics/bullet/bullet_convert.hpp"
-#include "platform/physics/bullet/hull_shape.hpp"
+#include "platform/physics/detail/bullet_convert.hpp"
+#include "platform/physics/detail/hull_shape.hpp"
 
-namespace plat::bullet {
+namespace plat::detail {
 
-ColliderShape ColliderShape::box(Vector3 halfExtents) {
+namespace {
+
+ColliderShape box(Vector3 halfExtents) {
   auto box = std::make_unique<btBoxShape>(toBt(halfExtents));
   // Bullet's box margin lies inside the box: keep it within thin boxes.
   box->setMargin(std::min({box->getMargin(), halfExtents.x, halfExtents.y, halfExtents.z}));
   return {nullptr, std::move(box)};
 }
 
-ColliderShape ColliderShape::sphere(float radius) {
-  return {nullptr, std::make_unique<btSphereShape>(radius)};
-}
+ColliderShape sphere(float radius) { return {nullptr, std::make_unique<btSphereShape>(radius)}; }
 
-ColliderShape ColliderShape::capsule(float radius, float height, int direction) {
+ColliderShape capsule(float radius, float height, int direction) {
   // Bullet measures the cylinder between the two cap centres.
   const float cylinder = std::max(0.0f, height - 2.0f * radius);
   switch (direction) {
@@ -33,7 +35,7 @@ ColliderShape ColliderShape::capsule(float radius, float height, int direction) 
   }
 }
 
-ColliderShape ColliderShape::convexHull(std::span<const Vector3> points) {
+ColliderShape convexHull(const std::vector<Vector3>& points) {
   btAlignedObjectArray<btVector3> vertices;
   btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
   btVector3 max = -min;
@@ -46,7 +48,7 @@ ColliderShape ColliderShape::convexHull(std::span<const Vector3> points) {
   // outer surface where the points say, and a margin of a few centimetres lets resting
   // contacts be found without the costly deep-penetration search.
   const btVector3 size = max - min;
-  const float margin = std::min(hullMargin, 0.1f * std::min({size.x(), size.y(), size.z()}));
+  const float margin = std::min(ShapeSpec::hullMargin, 0.1f * std::min({size.x(), size.y(), size.z()}));
   btAlignedObjectArray<btVector3> outer;
   btGeometryUtil::getPlaneEquationsFromVertices(vertices, outer);
   btAlignedObjectArray<btVector3> planes = outer;
@@ -60,8 +62,7 @@ ColliderShape ColliderShape::convexHull(std::span<const Vector3> points) {
   return {nullptr, std::move(hull)};
 }
 
-ColliderShape ColliderShape::triangleMesh(std::span<const Vector3> vertices,
-                                          std::span<const int32_t> triangles) {
+ColliderShape triangleMesh(const std::vector<Vector3>& vertices, const std::vector<std::int32_t>& triangles) {
   auto mesh = std::make_unique<btTriangleMesh>();
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
     mesh->addTriangle(toBt(vertices[triangles[i]]), toBt(vertices[triangles[i + 1]]),
@@ -71,4 +72,24 @@ ColliderShape ColliderShape::triangleMesh(std::span<const Vector3> vertices,
   return {std::move(mesh), std::move(shape)};
 }
 
-}  // namespace plat::bullet
+}  // namespace
+
+ColliderShape ColliderShape::make(const ShapeSpec& spec) {
+  switch (spec.kind) {
+    case ShapeSpec::Kind::Box:
+      return box(spec.halfExtents);
+    case ShapeSpec::Kind::Sphere:
+      return sphere(spec.radius);
+    case ShapeSpec::Kind::Capsule:
+      return capsule(spec.radius, spec.height, spec.direction);
+    case ShapeSpec::Kind::ConvexHull:
+      return convexHull(spec.points);
+    case ShapeSpec::Kind::TriangleMesh:
+      return triangleMesh(spec.points, spec.triangles);
+    case ShapeSpec::Kind::None:
+      break;
+  }
+  return {};
+}
+
+}  // namespace plat::detail

@@ -7,7 +7,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-namespace plat::bullet {
+namespace plat::detail {
 
 class HullShape final : public btConvexHullShape {
  public:
@@ -28,4 +28,4 @@ class HullShape final : public btConvexHullShape {
   btAlignedObjectArray<btVector3> outerPlanes_;
 };
 
-}  // namespace plat::bullet
+}  // namespace plat::detail

@@ -1,15 +1,17 @@
-#include "platform/physics/contact_reporter.hpp"
+#include "platform/physics/detail/contact_reporter.hpp"
 
 #include <algorithm>
 
 #include "platform/core/script.hpp"
-#include "platform/physics/bullet/bullet_convert.hpp"
-#include "platform/physics/bullet/collision_proxy.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/collision.hpp"
+#include "platform/physics/detail/body_record.hpp"
+#include "platform/physics/detail/bullet_convert.hpp"
+#include "platform/physics/detail/collider_record.hpp"
+#include "platform/physics/detail/collision_proxy.hpp"
 #include "platform/physics/rigidbody.hpp"
 
-namespace plat {
+namespace plat::detail {
 
 namespace {
 
@@ -32,21 +34,22 @@ void ContactReporter::gather(btCollisionDispatcher& dispatcher) {
   for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     if (m->getNumContacts() == 0) continue;
-    const bullet::CollisionProxy* p0 = bullet::proxyOf(m->getBody0());
-    const bullet::CollisionProxy* p1 = bullet::proxyOf(m->getBody1());
+    const CollisionProxy* p0 = proxyOf(m->getBody0());
+    const CollisionProxy* p1 = proxyOf(m->getBody1());
     if (p0 == nullptr || p1 == nullptr) continue;
     const bool trigger = p0->trigger || p1->trigger;
     for (int j = 0; j < m->getNumContacts(); ++j) {
       const btManifoldPoint& point = m->getContactPoint(j);
       if (point.getDistance() > thresholdFor(trigger)) continue;
-      Collider* c0 = p0->part(point.m_index0);
-      Collider* c1 = p1->part(point.m_index1);
+      const ColliderRecord* c0 = p0->part(point.m_index0);
+      const ColliderRecord* c1 = p1->part(point.m_index1);
       if (c0 == nullptr || c1 == nullptr) continue;
-      const bool swapped = c1->serial_ < c0->serial_;
-      Collider* a = swapped ? c1 : c0;
-      Collider* b = swapped ? c0 : c1;
+      const bool swapped = c1->serial < c0->serial;
+      const ColliderRecord* a = swapped ? c1 : c0;
+      const ColliderRecord* b = swapped ? c0 : c1;
       touches_.push_back(
-          {Pair{a->serial_, b->serial_, trigger, Ref<Collider>(a), Ref<Collider>(b)}, m, swapped});
+          {Pair{a->serial, b->serial, trigger, Ref<Collider>(a->collider), Ref<Collider>(b->collider), a, b},
+           m, swapped});
     }
   }
   std::stable_sort(touches_.begin(), touches_.end(),
@@ -61,38 +64,38 @@ void ContactReporter::gather(btCollisionDispatcher& dispatcher) {
     if (current_.empty() || !(current_.back() == t.pair)) current_.push_back(t.pair);
 }
 
-Collision ContactReporter::collisionFor(const Collider& self, const Collider& other, bool selfIsA,
+Collision ContactReporter::collisionFor(const ColliderRecord& self, const ColliderRecord& other, bool selfIsA,
                                         std::size_t touchBegin, std::size_t touchEnd) const {
   Collision c;
-  c.collider = Ref<Collider>(other);
-  Rigidbody* otherBody = other.attachedRigidbody();
-  Rigidbody* selfBody = self.attachedRigidbody();
-  c.rigidbody = Ref<Rigidbody>(otherBody);
-  c.gameObject = Ref<GameObject>(other.gameObject());
+  c.collider = Ref<Collider>(other.collider);
+  const BodyRecord* otherBody = other.attached;
+  const BodyRecord* selfBody = self.attached;
+  c.rigidbody = Ref<Rigidbody>(otherBody != nullptr ? &otherBody->body : nullptr);
+  c.gameObject = Ref<GameObject>(other.collider.gameObject());
   // The velocities the bodies met with, before the step resolved the contact.
-  const Vector3 otherVelocity = otherBody != nullptr ? otherBody->velocityBeforeStep_ : Vector3::zero();
-  const Vector3 selfVelocity = selfBody != nullptr ? selfBody->velocityBeforeStep_ : Vector3::zero();
+  const Vector3 otherVelocity = otherBody != nullptr ? otherBody->velocityBeforeStep : Vector3::zero();
+  const Vector3 selfVelocity = selfBody != nullptr ? selfBody->velocityBeforeStep : Vector3::zero();
   c.relativeVelocity = otherVelocity - selfVelocity;
   for (std::size_t i = touchBegin; i < touchEnd; ++i) {
     const Touch& t = touches_[i];
     // Body 0 of the manifold is pair.a unless swapped.
     const bool selfIsBody0 = selfIsA != t.swapped;
-    const bullet::CollisionProxy* p0 = bullet::proxyOf(t.manifold->getBody0());
-    const bullet::CollisionProxy* p1 = bullet::proxyOf(t.manifold->getBody1());
+    const CollisionProxy* p0 = proxyOf(t.manifold->getBody0());
+    const CollisionProxy* p1 = proxyOf(t.manifold->getBody1());
     for (int j = 0; j < t.manifold->getNumContacts(); ++j) {
       const btManifoldPoint& point = t.manifold->getContactPoint(j);
       if (point.getDistance() > touchDistance) continue;
-      const Collider* c0 = p0->part(point.m_index0);
-      const Collider* c1 = p1->part(point.m_index1);
+      const ColliderRecord* c0 = p0->part(point.m_index0);
+      const ColliderRecord* c1 = p1->part(point.m_index1);
       if (selfIsBody0 ? (c0 != &self || c1 != &other) : (c1 != &self || c0 != &other)) continue;
       // The normal on body 1 points towards body 0.
-      const Vector3 normalOn1 = bullet::fromBt(point.m_normalWorldOnB);
+      const Vector3 normalOn1 = fromBt(point.m_normalWorldOnB);
       const Vector3 normal = selfIsBody0 ? normalOn1 : -normalOn1;
       ContactPoint cp;
-      cp.point = bullet::fromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+      cp.point = fromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
       cp.normal = normal;
-      cp.thisCollider = Ref<Collider>(self);
-      cp.otherCollider = Ref<Collider>(other);
+      cp.thisCollider = Ref<Collider>(self.collider);
+      cp.otherCollider = Ref<Collider>(other.collider);
       cp.separation = point.getDistance();
       c.contacts.push_back(cp);
       c.impulse += normal * point.getAppliedImpulse();
@@ -117,13 +120,11 @@ void ContactReporter::report(btCollisionDispatcher& dispatcher) {
   std::set_difference(previous_.begin(), previous_.end(), current_.begin(), current_.end(),
                       std::back_inserter(ended));
   for (const Pair& p : ended) {
-    Collider* a = p.a.get();
-    Collider* b = p.b.get();
-    if (a == nullptr || b == nullptr) continue;
+    if (!p.a || !p.b) continue;
     Event e{p.a, p.b, p.trigger, false, {}, {}};
     if (!p.trigger) {
-      e.forA = collisionFor(*a, *b, true, 0, 0);
-      e.forB = collisionFor(*b, *a, false, 0, 0);
+      e.forA = collisionFor(*p.recordA, *p.recordB, true, 0, 0);
+      e.forB = collisionFor(*p.recordB, *p.recordA, false, 0, 0);
     }
     events.push_back(std::move(e));
   }
@@ -136,8 +137,8 @@ void ContactReporter::report(btCollisionDispatcher& dispatcher) {
     if (previous != previous_.end() && *previous == p) continue;
     Event e{p.a, p.b, p.trigger, true, {}, {}};
     if (!p.trigger) {
-      e.forA = collisionFor(*p.a, *p.b, true, begin, touch);
-      e.forB = collisionFor(*p.b, *p.a, false, begin, touch);
+      e.forA = collisionFor(*p.recordA, *p.recordB, true, begin, touch);
+      e.forB = collisionFor(*p.recordB, *p.recordA, false, begin, touch);
     }
     events.push_back(std::move(e));
   }
@@ -180,9 +181,9 @@ void ContactReporter::deliverCollision(Collider& self, const Collision& collisio
   }
 }
 
-void ContactReporter::forget(const Collider& collider) {
+void ContactReporter::forget(const ColliderRecord& collider) {
   std::erase_if(previous_,
-                [&](const Pair& p) { return p.first == collider.serial_ || p.second == collider.serial_; });
+                [&](const Pair& p) { return p.first == collider.serial || p.second == collider.serial; });
 }
 
-}  // namespace plat
+}  // namespace plat::detail

@@ -18,9 +18,13 @@
 #include "platform/core/ref.hpp"
 
 namespace plat {
-
 class Collider;
 class Collision;
+}  // namespace plat
+
+namespace plat::detail {
+
+struct ColliderRecord;
 
 class ContactReporter {
  public:
@@ -30,7 +34,7 @@ class ContactReporter {
   /// After a step: compares the touching pairs with the last ones and makes the calls.
   void report(btCollisionDispatcher& dispatcher);
   /// Forgets the pairs of a collider that leaves.
-  void forget(const Collider& collider);
+  void forget(const ColliderRecord& collider);
   void clear() { previous_.clear(); }
 
  private:
@@ -40,6 +44,9 @@ class ContactReporter {
     bool trigger = false;
     Ref<Collider> a;
     Ref<Collider> b;
+    // Their records, to be read only while a and b are alive.
+    const ColliderRecord* recordA = nullptr;
+    const ColliderRecord* recordB = nullptr;
     friend bool operator<(const Pair& x, const Pair& y) {
       if (x.first != y.first) return x.first < y.first;
       if (x.second != y.second) return x.second < y.second;
@@ -57,8 +64,8 @@ class ContactReporter {
   };
 
   void gather(btCollisionDispatcher& dispatcher);
-  Collision collisionFor(const Collider& self, const Collider& other, bool selfIsA, std::size_t touchBegin,
-                         std::size_t touchEnd) const;
+  Collision collisionFor(const ColliderRecord& self, const ColliderRecord& other, bool selfIsA,
+                         std::size_t touchBegin, std::size_t touchEnd) const;
   void deliverTrigger(Collider& self, Collider& other, bool enter);
   void deliverCollision(Collider& self, const Collision& collision, bool enter);
 
@@ -67,4 +74,4 @@ class ContactReporter {
   std::vector<Pair> current_;
 };
 
-}  // namespace plat
+}  // namespace plat::detail
