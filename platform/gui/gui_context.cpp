@@ -11,6 +11,7 @@
 #include "base/log.hpp"
 #include "platform/core/player.hpp"
 #include "platform/gui/detail/font_set.hpp"
+#include "platform/gui/detail/gui_call.hpp"
 #include "platform/gui/detail/gui_look.hpp"
 
 namespace plat {
@@ -53,6 +54,8 @@ struct State {
   std::unique_ptr<detail::FontSet> fonts;
   int atlasVersion = 0;
   std::filesystem::path fontFile = GuiContext::defaultFontFile;
+  Player::HookId beginHook;
+  Player::HookId endHook;
 };
 
 State& state() {
@@ -156,6 +159,7 @@ void GuiContext::endFrame() {
     base::Log::error("GuiContext::endFrame: no GUI frame is open");
     return;
   }
+  detail::GuiCall::close();
   ImGui::End();
   if (drawing_) {
     ImGui::Render();
@@ -174,18 +178,20 @@ ImDrawData* GuiContext::drawData() {
 void GuiContext::install() {
   if (installed_) return;
   installed_ = true;
-  Player::addHook(
+  State& s = state();
+  s.beginHook = Player::addHook(
       PlayerPhase::Layout,
       [] {
         if (!inFrame_) beginFrame(GuiFrameInput::fromPlatform());
       },
       beginOrder);
-  Player::addHook(
+  s.endHook = Player::addHook(
       PlayerPhase::Gui,
       [] {
         if (inFrame_) endFrame();
       },
       endOrder);
+  Player::setGuiCallHooks({&detail::GuiCall::begin, &detail::GuiCall::end});
 }
 
 void GuiContext::resetForTests() {
@@ -193,10 +199,18 @@ void GuiContext::resetForTests() {
   if (s.context != nullptr) {
     ImGui::SetCurrentContext(s.context);
     if (inFrame_) {
+      detail::GuiCall::close();
       ImGui::End();
       ImGui::EndFrame();
     }
     ImGui::DestroyContext(s.context);
+  }
+  detail::GuiCall::resetForTests();
+  if (installed_) {
+    Player::removeHook(s.beginHook);
+    Player::removeHook(s.endHook);
+    Player::setGuiCallHooks({});
+    installed_ = false;
   }
   s.context = nullptr;
   s.fonts.reset();

@@ -61,10 +61,13 @@ class GuiContext {
   static void setDrawing(bool drawing) { drawing_ = drawing; }
   static bool drawing() { return drawing_; }
 
-  /// Hooks the GUI frame into the Player's frames (once; later calls do nothing).
+  /// Hooks the GUI frame and the per-call GUI state into the Player's frames
+  /// (once; later calls do nothing). The first GUI call of a run installs it too.
   static void install();
+  static bool installed() { return installed_; }
 
-  /// Destroys the context and its fonts; the next use creates a fresh one.
+  /// Destroys the context and its fonts (the next use creates a fresh one) and
+  /// takes the GUI out of the Player's frames.
   static void resetForTests();
 
  private:

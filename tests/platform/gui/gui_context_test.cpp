@@ -124,13 +124,20 @@ TEST_F(GuiContextTest, FramesOutOfOrderAreLoggedAndIgnored) {
   EXPECT_FALSE(GuiContext::inFrame());
 }
 
-TEST_F(GuiContextTest, ResetDestroysTheContext) {
+TEST_F(GuiContextTest, ResetDestroysTheContextAndTakesTheGuiOutOfTheFrames) {
+  bool inFrame = false;
+  onGui([&] { inFrame = GuiContext::inFrame(); });
   frames(1);
-  ASSERT_NE(ImGui::GetCurrentContext(), nullptr);
+  ASSERT_TRUE(inFrame);
   GuiContext::resetForTests();
   EXPECT_EQ(ImGui::GetCurrentContext(), nullptr);
   frames(1);
-  EXPECT_NE(ImGui::GetCurrentContext(), nullptr) << "the next frame creates a fresh one";
+  EXPECT_FALSE(inFrame);
+  EXPECT_EQ(ImGui::GetCurrentContext(), nullptr);
+
+  GuiContext::install();
+  frames(1);
+  EXPECT_TRUE(inFrame) << "installed again, frames run in a fresh context";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/script.hpp"
+#include "platform/gui/gui.hpp"
 #include "platform/gui/gui_context.hpp"
 #include "platform/input/input_driver.hpp"
 #include "platform/input/screen.hpp"
@@ -22,11 +23,13 @@ class GuiTest : public testkit::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     GuiContext::resetForTests();
+    Gui::resetForTests();
     GuiContext::install();
     Screen::setSize(screenWidth, screenHeight);
   }
   void TearDown() override {
     GuiContext::resetForTests();
+    Gui::resetForTests();
     EngineTest::TearDown();
   }
 
@@ -40,6 +43,13 @@ class GuiTest : public testkit::EngineTest {
     InputDriver::press();
   }
   static void release() { InputDriver::release(); }
+  /// Press at a point in one frame, release in the next.
+  static void click(Vector2 gui) {
+    press(gui);
+    frames(1);
+    release();
+    frames(1);
+  }
 };
 
 /// A script whose on-GUI call runs a function.
