@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
-#include <optional>
+#include <utility>
 
 #include "base/log.hpp"
 #include "platform/core/player.hpp"
@@ -50,7 +50,8 @@ constexpr std::pair<ImGuiKey, KeyCode> keyMap[] = {
 
 struct State {
   ImGuiContext* context = nullptr;
-  // Declared after the context's atlas is made, destroyed after the context.
+  // Holds the TrueType data the context's atlas reads: released only after
+  // the context is destroyed.
   std::unique_ptr<detail::FontSet> fonts;
   int atlasVersion = 0;
   std::filesystem::path fontFile = GuiContext::defaultFontFile;

@@ -10,8 +10,11 @@
 // Headless (the default) frames end without draw data: the atlas is built in
 // memory, no texture exists. A renderer turns drawing on; then each frame ends
 // with ImGui::Render() and drawData() is the frame's ImDrawData until the next
-// frame begins. The renderer uploads fontAtlas() as its font texture and
-// uploads it again whenever fontAtlasVersion() changes.
+// frame begins; a renderer draws it from a Gui-phase hook ordered after the
+// frame's end. The renderer uploads fontAtlas() as its font texture and
+// uploads it again whenever fontAtlasVersion() changes. An ImGui back end
+// belongs to context(): initialise it after context() and shut it down before
+// resetForTests().
 //
 // Fonts come by pixel size. The atlas cannot change inside a frame, so a size
 // first asked for inside one is added when the next frame begins; until then

@@ -73,27 +73,32 @@ TEST_F(GuiWidgetTest, ARepeatButtonHoldsInEveryPassWhileHeldOverIt) {
 TEST_F(GuiWidgetTest, TheMatrixAndGroupsMapGuiRectsToScreenPixels) {
   struct Case {
     const char* name;
-    float scale;
+    Matrix4x4 matrix;
     std::vector<Rect> groups;
     Vector2 screenPoint;
     bool hits;
   };
+  const Matrix4x4 one = Matrix4x4::identity();
+  const Matrix4x4 two = scaling(2.0f);
+  const Matrix4x4 shifted = Matrix4x4::trs({300, 20, 0}, Quaternion::identity(), {2, 2, 1});
   // The button is at (10, 10, 100, 40) inside the groups.
   const Case cases[] = {
-      {"unscaled, inside", 1.0f, {}, {105, 45}, true},
-      {"unscaled, outside", 1.0f, {}, {115, 45}, false},
-      {"scaled, inside the scaled rect", 2.0f, {}, {215, 95}, true},
-      {"scaled, outside the scaled rect", 2.0f, {}, {15, 15}, false},
-      {"grouped and scaled", 2.0f, {{100, 50, 300, 300}}, {415, 195}, true},
-      {"grouped and scaled, at the unscaled spot", 2.0f, {{100, 50, 300, 300}}, {115, 65}, false},
-      {"nested groups add up", 1.0f, {{0, 100, 500, 500}, {100, 0, 300, 300}}, {115, 115}, true},
-      {"a group cuts off the pointer", 1.0f, {{0, 0, 50, 50}}, {60, 20}, false},
-      {"inside the cut", 1.0f, {{0, 0, 50, 50}}, {40, 20}, true},
+      {"unscaled, inside", one, {}, {105, 45}, true},
+      {"unscaled, outside", one, {}, {115, 45}, false},
+      {"scaled, inside the scaled rect", two, {}, {215, 95}, true},
+      {"scaled, outside the scaled rect", two, {}, {15, 15}, false},
+      {"scaled and translated", shifted, {}, {325, 45}, true},
+      {"scaled and translated, short of it", shifted, {}, {315, 45}, false},
+      {"grouped and scaled", two, {{100, 50, 300, 300}}, {415, 195}, true},
+      {"grouped and scaled, at the unscaled spot", two, {{100, 50, 300, 300}}, {115, 65}, false},
+      {"nested groups add up", one, {{0, 100, 500, 500}, {100, 0, 300, 300}}, {115, 115}, true},
+      {"a group cuts off the pointer", one, {{0, 0, 50, 50}}, {60, 20}, false},
+      {"inside the cut", one, {{0, 0, 50, 50}}, {40, 20}, true},
   };
   const Case* current = &cases[0];
   int clicks = 0;
   onGui([&] {
-    Gui::setMatrix(Gui::matrix() * scaling(current->scale));
+    Gui::setMatrix(Gui::matrix() * current->matrix);
     for (const Rect& g : current->groups) Gui::beginGroup(g);
     if (Gui::button({10, 10, 100, 40}, "Hit")) ++clicks;
     for (std::size_t i = 0; i < current->groups.size(); ++i) Gui::endGroup();
