@@ -5,6 +5,8 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 find_package(box2d REQUIRED)
+# Dear ImGui 1.86 (static, with imgui_stdlib); its pkg-config file requires stb.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 
 # The test fixtures (platform/testkit) use GoogleTest; benchmarks share them.
 if(NUV_BUILD_TESTS OR NUV_BUILD_BENCH)

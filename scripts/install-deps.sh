@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev
   libbullet-dev libbox2d-dev
+  libimgui-dev libstb-dev fonts-dejavu-core
 )
 
 missing=()
