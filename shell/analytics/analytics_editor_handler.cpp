@@ -1,13 +1,16 @@
 #include "shell/analytics/analytics_editor_handler.hpp"
 
+#include <charconv>
 #include "base/log.hpp"
-#include "platform/io/json.hpp"
 
 namespace TheGame::Scripts::Services::Analytics {
 
 namespace {
 // The shortest text that reads back as the same float ("87.5", "43").
-std::string PercentText(float percentage) { return plat::dumpCompact(plat::jsonFromFloat(percentage)); }
+std::string PercentText(float percentage) {
+  char buffer[32];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, percentage).ptr);
+}
 }  // namespace
 
 void AnalyticsEditorHandler::Load() { base::Log::info("AnalyticsEditor: Load"); }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/process_state.hpp"
 #include "foundation/save/save_file.hpp"
@@ -15,6 +17,7 @@
 #include "platform/scene/resources.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/sdk/sdk.hpp"
+#include "platform/sdk/sdk_journal.hpp"
 #include "platform/testkit/engine_test.hpp"
 #include "shell/process_resets.hpp"
 #include "shell/shell_types.hpp"
@@ -66,6 +69,21 @@ class ShellTest : public plat::testkit::EngineTest {
   }
 
   static plat::LocalAdMediation& ads() { return plat::Sdk::localAds(); }
+
+  /// What reached the publisher's SDK, one text per call: "levelStarted 10",
+  /// "levelCompleted 3 percentage=87.5", "inter_Win 2" (custom events by name).
+  static std::vector<std::string> publisherEvents() {
+    std::vector<std::string> out;
+    for (const plat::SdkJournalEntry& e : plat::SdkJournal::entriesOf("publisher")) {
+      std::string text = e.call == "customEvent" ? e.data["name"].get<std::string>() : e.call;
+      if (e.data.contains("level")) text += " " + std::to_string(e.data["level"].get<int>());
+      if (e.data.contains("parameters"))
+        for (const auto& [name, value] : e.data["parameters"].items())
+          text += " " + name + "=" + plat::dumpCompact(value);
+      out.push_back(std::move(text));
+    }
+    return out;
+  }
 
   plat::testing::TempFolder data;
   plat::testing::TempFolder assets;
