@@ -118,8 +118,11 @@ void LocalAdMediation::later(std::function<void()> callback, float delaySeconds)
 void LocalAdMediation::open(Showing kind) {
   showing_ = kind;
   const int serial = ++serial_;
+  // A popup may outlive this stand-in: its buttons check first.
   const auto closeWith = [this, serial](RewardedResult result) {
-    return [this, serial, result] { later([this, serial, result] { finish(serial, result); }); };
+    return [this, alive = std::weak_ptr<int>(alive_), serial, result] {
+      if (!alive.expired()) later([this, serial, result] { finish(serial, result); });
+    };
   };
   if (kind == Showing::Interstitial) {
     popup_ = FakeAdPopup::open("FakeInterAdPopup", {closeWith(RewardedResult::Finished)});

@@ -33,8 +33,10 @@ std::vector<std::string> SdkJournal::callsOf(std::string_view sdk) {
 
 void SdkJournal::addSecret(std::string_view value) {
   if (value.empty()) return;
-  secrets_.emplace(value);
+  if (!secrets_.emplace(value).second) return;
   for (SdkJournalEntry& e : entries_) mask(e.data);
+  // Lines already written may hold it.
+  if (writeToFile_) append(entries_, true);
 }
 
 void SdkJournal::setWriteToFile(bool on) {

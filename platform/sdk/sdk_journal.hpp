@@ -40,7 +40,8 @@ class SdkJournal {
   /// The calls of one SDK, in order ("init", "showInterstitial", ...).
   static std::vector<std::string> callsOf(std::string_view sdk);
 
-  /// A value that must never be stored (an empty one is ignored).
+  /// A value that must never be stored (an empty one is ignored); entries and
+  /// file lines that already hold it are redacted too.
   static void addSecret(std::string_view value);
 
   /// On: the file is rewritten with every entry so far, and each later entry is
