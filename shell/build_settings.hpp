@@ -1,0 +1,25 @@
+#pragma once
+// Values fixed by the build, not by the repository: the vendor key, ad-unit ids
+// and tokens come from CMake cache values (placeholders unless the build sets
+// them) through one generated source file. None of them may be logged, shown or
+// written anywhere by the game.
+
+#include <cstdint>
+#include <string_view>
+
+namespace TheGame::Scripts {
+
+struct BuildSettings {
+  /// The ad-mediation SDK key.
+  static std::string_view AdSdkKey();
+  static std::string_view BannerAdUnit();
+  static std::string_view InterstitialAdUnit();
+  static std::string_view RewardedAdUnit();
+  /// The mediation platform's identifier reported with advertisement revenue.
+  static std::string_view AdPlatform();
+  static std::string_view AttributionAppToken();
+  /// The attribution milestone token of level 10, 20, 30 or 40; empty for other levels.
+  static std::string_view AttributionLevelToken(std::int32_t level);
+};
+
+}  // namespace TheGame::Scripts

@@ -1,0 +1,28 @@
+#include "shell/process_resets.hpp"
+
+#include "base/process_state.hpp"
+#include "platform/sdk/sdk.hpp"
+#include "shell/ads/ad_service.hpp"
+#include "shell/analytics/analytics_service.hpp"
+#include "shell/analytics/controller_app_analytics.hpp"
+#include "shell/constants/physics_layers.hpp"
+#include "shell/levels/custom_scene_manager.hpp"
+#include "shell/player/player_data.hpp"
+#include "shell/remote/remote_config_wrapper.hpp"
+
+namespace TheGame::Scripts {
+
+void registerProcessResets() {
+  // The SDK stand-ins belong to the platform; they are registered here until the
+  // platform registers its own resets.
+  base::ProcessState::add(plat::Sdk::resetForTests);
+  base::ProcessState::add(PhysicsLayers::ResetForTests);
+  base::ProcessState::add(PlayerData::ResetForTests);
+  base::ProcessState::add(CustomSceneManager::ResetForTests);
+  base::ProcessState::add(GrennixHelper::RemoteConfigWrapper::ResetForTests);
+  base::ProcessState::add(Services::Ads::AdService::ResetForTests);
+  base::ProcessState::add(Services::Analytics::AnalyticsService::ResetForTests);
+  base::ProcessState::add([] { ControllerAppAnalytics::Instance = nullptr; });
+}
+
+}  // namespace TheGame::Scripts
