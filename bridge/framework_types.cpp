@@ -1,0 +1,25 @@
+#include "bridge/framework_types.hpp"
+
+#include "bridge/authoring/game_object_entity.hpp"
+#include "bridge/components/transform_comp.hpp"
+#include "bridge/debug/debug_entity_mono.hpp"
+#include "ecs/debug_name_comp.hpp"
+#include "ecs/type_manager.hpp"
+#include "platform/core/component_type.hpp"
+#include "platform/scene/platform_types.hpp"
+
+namespace Nuvak::NuvakEcsYondraIntegration {
+
+void RegisterFrameworkTypes() {
+  using Nuvak::Ecs::TypeManager;
+  TypeManager::RegisterComponents<TransformComp, DebugNameComp>();
+  // Tween, physics-event and pointer-input components follow here, in that order.
+}
+
+void RegisterFrameworkScriptTypes() {
+  plat::registerPlatformTypes();
+  plat::ComponentRegistry::add<GameObjectEntity>("GameObjectEntity");
+  plat::ComponentRegistry::add<Nuvak::EcsYondraDebug::DebugEntityMono>("DebugEntityMono");
+}
+
+}  // namespace Nuvak::NuvakEcsYondraIntegration
