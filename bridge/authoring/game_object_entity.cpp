@@ -37,16 +37,18 @@ void forEachAuthored(const plat::GameObject& object, OnComponent&& onComponent, 
 
 }  // namespace
 
-void GameObjectEntity::FillPrefabData() {
-  auto data = std::make_shared<PrefabData>();
-  data->componentIds.push_back(Nuvak::Ecs::ComponentIdManager::GetComponentId<TransformComp>());
+GameObjectEntity::PrefabData GameObjectEntity::BuildPrefabData() const {
+  PrefabData data;
+  data.componentIds.push_back(Nuvak::Ecs::ComponentIdManager::GetComponentId<TransformComp>());
   forEachAuthored(
       gameObject(),
-      [&](SerializedComponent<>& authored) { data->componentIds.push_back(authored.GetComponentId()); },
-      [&](SerializedTag<>& tag) { data->tagIds.push_back(tag.GetTagId()); });
-  data->componentBuffer.resize(data->componentIds.size());
-  prefabData = std::move(data);
+      [&](SerializedComponent<>& authored) { data.componentIds.push_back(authored.GetComponentId()); },
+      [&](SerializedTag<>& tag) { data.tagIds.push_back(tag.GetTagId()); });
+  data.componentBuffer.resize(data.componentIds.size());
+  return data;
 }
+
+void GameObjectEntity::FillPrefabData() { prefabData = std::make_shared<PrefabData>(BuildPrefabData()); }
 
 bool GameObjectEntity::Matches(const PrefabData& data) const {
   const std::size_t nComponents = data.componentIds.size();
@@ -74,15 +76,12 @@ void GameObjectEntity::SetupEntity(World& world, Entity e, PrefabData& cachedPre
   PrefabData* data = &cachedPrefabData;
   // Only when a template changed after its first use: never write past the
   // buffer or hand the entity values meant for other ids.
-  std::shared_ptr<PrefabData> own;
+  PrefabData own;
   if (!Matches(*data)) {
     base::Log::error("GameObjectEntity.SetupEntity: the authoring components of " + gameObject().toString() +
                      " differ from those of its set-up data; it is set up from its own");
-    std::shared_ptr<PrefabData> kept = std::move(prefabData);
-    FillPrefabData();
-    own = std::move(prefabData);
-    prefabData = std::move(kept);
-    data = own.get();
+    own = BuildPrefabData();
+    data = &own;
   }
 
   data->componentBuffer[0] = TransformComp{{}, plat::Ref<plat::Transform>(transform()), plat::Ref(*this)};
