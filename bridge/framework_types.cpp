@@ -1,8 +1,10 @@
 #include "bridge/framework_types.hpp"
 
 #include "bridge/authoring/game_object_entity.hpp"
+#include "bridge/components/destroy_together_comp.hpp"
 #include "bridge/components/transform_comp.hpp"
 #include "bridge/debug/debug_entity_mono.hpp"
+#include "bridge/pools/pool_manager.hpp"
 #include "ecs/debug_name_comp.hpp"
 #include "ecs/type_manager.hpp"
 #include "platform/core/component_type.hpp"
@@ -12,13 +14,14 @@ namespace Nuvak::NuvakEcsYondraIntegration {
 
 void RegisterFrameworkTypes() {
   using Nuvak::Ecs::TypeManager;
-  TypeManager::RegisterComponents<TransformComp, DebugNameComp>();
+  TypeManager::RegisterComponents<TransformComp, DebugNameComp, DestroyTogetherComp>();
   // Tween, physics-event and pointer-input components follow here, in that order.
 }
 
 void RegisterFrameworkScriptTypes() {
   plat::registerPlatformTypes();
   plat::ComponentRegistry::add<GameObjectEntity>("GameObjectEntity");
+  plat::ComponentRegistry::add<PoolManager>("PoolManager");
   plat::ComponentRegistry::add<Nuvak::EcsYondraDebug::DebugEntityMono>("DebugEntityMono");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_components.hpp"
 #include "platform/fx/fx_components.hpp"
+#include "platform/nav/nav_components.hpp"
 #include "platform/physics/physics_components.hpp"
 #include "platform/physics2d/physics2d_components.hpp"
 #include "platform/render/material.hpp"
@@ -75,6 +76,7 @@ void registerPlatformTypes() {
   registerAudioComponents();
   registerPhysicsComponents();
   registerPhysics2DComponents();
+  registerNavComponents();
   registerPlatformAssetLoaders();
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/process_state.hpp"
+#include "bridge/process_resets.hpp"
+#include "bridge/systems/transform_system.hpp"
 #include "ecs/d_time.hpp"
 #include "ecs/engine_hooks.hpp"
 #include "platform/core/scene_registry.hpp"
@@ -10,6 +13,8 @@
 namespace BridgeTest {
 
 void BridgeTest::ResetCore() {
+  registerProcessResets();
+  base::ProcessState::resetAll();
   TypeManager::ResetForTests();
   DTime::ResetForTests();
   EngineHooks::ResetForTests();
@@ -22,11 +27,12 @@ void BridgeTest::SetUp() {
 }
 
 void BridgeTest::TearDown() {
+  level.reset();
   EngineTest::TearDown();
   ResetCore();
 }
 
-plat::GameObject& BridgeTest::MakeTemplate(const std::function<plat::GameObject&()>& build) {
+plat::GameObject& MakeTemplate(const std::function<plat::GameObject&()>& build) {
   plat::WakeBatch batch;
   plat::GameObject& root = build();
   plat::SceneRegistry::markAsTemplate(root);
@@ -37,6 +43,18 @@ int BridgeTest::Errors() {
   return static_cast<int>(
       std::count_if(log().lines().begin(), log().lines().end(),
                     [](const base::LogLine& l) { return l.level == base::LogLevel::Error; }));
+}
+
+Level& BridgeTest::StartLevel(const std::function<void(Level&)>& addSystems) {
+  level = std::make_unique<Level>();
+  level->Add<Systems::TransformSystem>();
+  if (addSystems) addSystems(*level);
+  level->Begin();
+  return *level;
+}
+
+std::string BridgeTest::ObjectName(Entity e) {
+  return e.GetComponent<TransformComp>().transform->gameObject().name();
 }
 
 Level::Level() = default;

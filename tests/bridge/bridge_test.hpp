@@ -96,12 +96,14 @@ class ProbeAction : public SerializedAction {
  public:
   void Action(World&, Entity entity) override {
     seen = entity;
+    positionSeen = transform().position();
     hadTransform = entity.HasComponent<TransformComp>();
     hadHealth = entity.HasComponent<HealthComp>();
     hadEnemy = entity.HasTag<EnemyTag>();
     ++runs;
   }
   Entity seen = Entity::Null;
+  plat::Vector3 positionSeen;
   bool hadTransform = false;
   bool hadHealth = false;
   bool hadEnemy = false;
@@ -131,6 +133,20 @@ class TestLevel : public NuvakEcsYondra::EasyLevelController {
   }
 };
 
+/// A world with a manager (for tests that drive systems by hand).
+struct Level {
+  Level();
+  template <class S>
+  S& Add() {
+    return manager.AddSystem(std::make_unique<S>());
+  }
+  /// HandleInjections and PreAwake.
+  void Begin();
+
+  World world;
+  SystemManager manager{world};
+};
+
 class BridgeTest : public plat::testkit::EngineTest {
  protected:
   void SetUp() override;
@@ -146,29 +162,21 @@ class BridgeTest : public plat::testkit::EngineTest {
     TypeManager::RegisterTags<Ts...>();
   }
 
+  /// A level with TransformSystem, then the test's systems, bound and pre-awoken.
+  Level& StartLevel(const std::function<void(Level&)>& addSystems = {});
+
+  /// The name of the entity's scene object.
+  static std::string ObjectName(Entity e);
   /// How many error lines were logged.
   int Errors();
 
-  /// A template (never woken) built by the function inside a wake batch.
-  static plat::GameObject& MakeTemplate(const std::function<plat::GameObject&()>& build);
+  std::unique_ptr<Level> level;
 
  private:
   static void ResetCore();
 };
 
-/// A world with a manager that runs the given systems' PreAwake (for tests that
-/// drive systems by hand).
-struct Level {
-  Level();
-  template <class S>
-  S& Add() {
-    return manager.AddSystem(std::make_unique<S>());
-  }
-  /// HandleInjections and PreAwake.
-  void Begin();
-
-  World world;
-  SystemManager manager{world};
-};
+/// A template (never woken) built by the function inside a wake batch.
+plat::GameObject& MakeTemplate(const std::function<plat::GameObject&()>& build);
 
 }  // namespace BridgeTest

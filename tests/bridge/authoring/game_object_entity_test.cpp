@@ -21,13 +21,7 @@ class GameObjectEntityTest : public BridgeTest {
     BridgeTest::SetUp();
     Register<HealthComp, SpeedComp, ArmourComp>();
     RegisterTags<EnemyTag, BossTag>();
-    level = std::make_unique<Level>();
-    level->Add<Systems::TransformSystem>();
-    level->Begin();
-  }
-  void TearDown() override {
-    level.reset();
-    BridgeTest::TearDown();
+    StartLevel();
   }
 
   Entity SetUp(GameObjectEntity& g) {
@@ -35,8 +29,6 @@ class GameObjectEntityTest : public BridgeTest {
     g.SetupEntity(level->world, e);
     return e;
   }
-
-  std::unique_ptr<Level> level;
 };
 
 TEST_F(GameObjectEntityTest, ObjectWithoutAuthoringGetsOnlyItsTransform) {

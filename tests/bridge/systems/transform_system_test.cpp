@@ -33,14 +33,7 @@ class TransformSystemTest : public BridgeTest {
   void SetUp() override {
     BridgeTest::SetUp();
     Register<HealthComp>();
-    level = std::make_unique<Level>();
-    level->Add<Systems::TransformSystem>();
-    walker = &level->Add<Walker>();
-    level->Begin();
-  }
-  void TearDown() override {
-    level.reset();
-    BridgeTest::TearDown();
+    StartLevel([this](Level& l) { walker = &l.Add<Walker>(); });
   }
 
   void End(Entity e, Ending ending) {
@@ -59,7 +52,6 @@ class TransformSystemTest : public BridgeTest {
     }
   }
 
-  std::unique_ptr<Level> level;
   Walker* walker = nullptr;
 };
 
@@ -113,21 +105,21 @@ TEST_F(TransformSystemTest, EntityWhoseObjectIsGoneOnlyGoes) {
 }
 
 TEST_F(TransformSystemTest, LevelEndReleasesNoObject) {
-  plat::GameObject* host = nullptr;
+  plat::GameObject* hostObject = nullptr;
   GameObjectEntity* bound = nullptr;
   {
     plat::WakeBatch batch;
-    TestLevel& level = plat::GameObject::create("Level").addComponent<TestLevel>();
-    level.addSystems = [](SystemManager& m) {
+    TestLevel& host = plat::GameObject::create("Level").addComponent<TestLevel>();
+    host.addSystems = [](SystemManager& m) {
       m.AddSystem(std::make_unique<Systems::LevelLoadingSystem>());
       m.AddSystem(std::make_unique<Systems::TransformSystem>());
     };
-    host = &level.gameObject();
+    hostObject = &host.gameObject();
     bound = &plat::GameObject::create("Bound").addComponent<GameObjectEntity>();
   }
   ASSERT_TRUE(bound->entity.IsAlive());
   const plat::Ref<GameObjectEntity> ref(*bound);
-  plat::destroy(*host);
+  plat::destroy(*hostObject);
   frames(2);
   EXPECT_TRUE(ref);
   EXPECT_TRUE(ref->gameObject().activeSelf());

@@ -10,6 +10,7 @@
 #include "platform/anim/animator.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/fx/particle_system.hpp"
+#include "platform/nav/nav_mesh_agent.hpp"
 #include "platform/render/mesh_filter.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/primitive_meshes.hpp"
@@ -45,7 +46,7 @@ TEST_F(PlatformTypesTest, SceneNamesPlatformComponentsAndAssetsThatAreSharedOnce
       {"type": "MeshRenderer", "sharedMaterials": ["mat:Brick", "mat:props/Glass"]}]},
     {"name": "Wall", "components": [{"type": "MeshRenderer", "sharedMaterials": ["mat:Brick"]}]},
     {"name": "Gun", "components": [{"type": "AudioSource", "clip": "clip:Shot"},
-      {"type": "Animator", "controller": "anim:Gun"}, {"type": "ParticleSystem"}]},
+      {"type": "Animator", "controller": "anim:Gun"}, {"type": "ParticleSystem"}, {"type": "NavMeshAgent"}]},
     {"name": "Ui", "rect": {}, "components": [{"type": "Button"}]}
   ])");
   ASSERT_TRUE(SceneManager::loadScene("Props"));
@@ -70,6 +71,7 @@ TEST_F(PlatformTypesTest, SceneNamesPlatformComponentsAndAssetsThatAreSharedOnce
   ASSERT_EQ(controller->layers().size(), 1u);
   EXPECT_EQ(controller->layers()[0].states[1].name, "Fire");
   EXPECT_NE(gun.getComponent<ParticleSystem>(), nullptr);
+  EXPECT_NE(gun.getComponent<NavMeshAgent>(), nullptr);
   EXPECT_NE(findNamed("Ui")->getComponent<Button>(), nullptr);
 
   // A dump names the assets the way the scene did, so it reads back.
