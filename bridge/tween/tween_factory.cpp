@@ -24,6 +24,7 @@
 #include "bridge/tween/kinds/shake_rotation_tween.hpp"
 #include "bridge/tween/kinds/shake_scale_tween.hpp"
 #include "bridge/tween/kinds/swing_tween.hpp"
+#include "bridge/tween/kinds/unbind_entity_tween.hpp"
 #include "bridge/tween/kinds/wait_tween.hpp"
 #include "bridge/tween/tween_comp.hpp"
 #include "ecs/world.hpp"
@@ -190,6 +191,8 @@ TweenFactory& TweenFactory::AddCallback(std::function<void()> action) {
 }
 
 TweenFactory& TweenFactory::DestroyEntity() { return AddTween(DestroyEntityTween::Instance(), kInstant); }
+
+TweenFactory& TweenFactory::UnbindEntity() { return AddTween(UnbindEntityTween::Instance(), kInstant); }
 
 TweenFactory& TweenFactory::Wait(float duration) { return AddTween(WaitTween::Instance(), duration); }
 

@@ -37,16 +37,8 @@ class TweenTest : public BridgeTest {
  protected:
   void SetUp() override {
     BridgeTest::SetUp();
-    TweenFactory::ResetForTests();
     Register<TweenComp, HealthComp>();
-    level = std::make_unique<Level>();
-    tweenSystem = &level->Add<TweenSystem>();
-    level->Begin();
-  }
-  void TearDown() override {
-    level.reset();
-    TweenFactory::ResetForTests();
-    BridgeTest::TearDown();
+    StartLevel([this](Level& l) { tweenSystem = &l.Add<TweenSystem>(); });
   }
 
   /// A new object at the position, bound to a new entity.
@@ -64,7 +56,6 @@ class TweenTest : public BridgeTest {
     tweenSystem->Update();
   }
 
-  std::unique_ptr<Level> level;
   TweenSystem* tweenSystem = nullptr;
 };
 
