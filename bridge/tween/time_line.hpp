@@ -22,6 +22,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "bridge/tween/i_tween.hpp"
@@ -38,6 +40,11 @@ class ICallbackTween;
 class TimeLine {
  public:
   enum class LoopType { None = 0, Loop = 1, PingPong = 2 };
+  /// Authored data names the loop types.
+  friend std::span<const std::string_view> fieldEnumNames(LoopType) {
+    static constexpr std::string_view names[] = {"None", "Loop", "PingPong"};
+    return names;
+  }
 
   TimeLine(bool local, LoopType loopType, int loopCounter);
 

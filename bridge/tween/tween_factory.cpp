@@ -6,9 +6,7 @@
 #include "base/log.hpp"
 #include "bridge/bridge_exception.hpp"
 #include "bridge/components/transform_comp.hpp"
-#include "bridge/tween/i_position_tween.hpp"
-#include "bridge/tween/i_rotation_tween.hpp"
-#include "bridge/tween/i_scale_tween.hpp"
+#include "bridge/tween/end_pose.hpp"
 #include "bridge/tween/kinds/axis_rotation.hpp"
 #include "bridge/tween/kinds/bezier_tween.hpp"
 #include "bridge/tween/kinds/call_back_tween.hpp"
@@ -78,11 +76,9 @@ TweenFactory& TweenFactory::AddTween(std::shared_ptr<ITween> tween, float durati
     throw Nuvak::NuvakEcsYondraIntegration::BridgeException(
         "TweenFactory.AddTween: no timeline was begun (call TweenExtensions::Tween or GetTweenFactory "
         "first)");
-  ITween* step = tween.get();
+  ITween& step = *tween;
   timeLines.back()->AddTween(std::move(tween), duration);
-  if (auto* position = dynamic_cast<IPositionTween*>(step)) currentPos = position->Update(1.0f);
-  if (auto* rotation = dynamic_cast<IRotationTween*>(step)) currentRot = rotation->Update(1.0f);
-  if (auto* scale = dynamic_cast<IScaleTween*>(step)) currentScale = scale->Update(1.0f);
+  AdvanceToEnd(step, currentPos, currentRot, currentScale);
   return *this;
 }
 
