@@ -4,6 +4,9 @@
 #include "bridge/components/destroy_together_comp.hpp"
 #include "bridge/components/transform_comp.hpp"
 #include "bridge/debug/debug_entity_mono.hpp"
+#include "bridge/input/input_listener_serialized.hpp"
+#include "bridge/input/joystick_listener_serialized.hpp"
+#include "bridge/input/joystick_serialized.hpp"
 #include "bridge/physics/collision_listener_child_mono.hpp"
 #include "bridge/physics/collision_listener_serialized.hpp"
 #include "bridge/physics/on_collision_enter_event_comp.hpp"
@@ -44,6 +47,8 @@ void RegisterFrameworkTypes() {
                                     Rigidbody2DComp, UI::ButtonComp, UI::TextComp>();
     TypeManager::RegisterTags<UI::ButtonClickedTag>();
   }
+  TypeManager::RegisterComponents<Input::InputListenerComp, Input::JoystickComp,
+                                  Input::JoystickListenerComp>();
 }
 
 void RegisterFrameworkScriptTypes() {
@@ -69,6 +74,9 @@ void RegisterFrameworkScriptTypes() {
     ComponentRegistry::add<Rigidbody2DSerialized>("Rigidbody2DSerialized");
     ComponentRegistry::add<UI::ButtonSerialized>("ButtonSerialized");
     ComponentRegistry::add<UI::TextSerialized>("TextSerialized");
+    ComponentRegistry::add<Input::InputListenerSerialized>("InputListenerSerialized");
+    ComponentRegistry::add<Input::JoystickSerialized>("JoystickSerialized");
+    ComponentRegistry::add<Input::JoystickListenerSerialized>("JoystickListenerSerialized");
   }
 }
 
