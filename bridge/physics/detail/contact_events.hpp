@@ -3,6 +3,7 @@
 // Traits type names the listener component, its buffering component, the two
 // event components and how to reach their lists.
 
+#include <iterator>
 #include <vector>
 
 #include "ecs/filter.hpp"
@@ -36,12 +37,19 @@ class ContactEvents {
 
   /// Last frame's events go; then every listener whose buffers hold contacts
   /// gets one event per kind with a pooled list of them, in arrival order, and
-  /// its buffers are cleared. The events are added empty inside the walk (the
-  /// store copies what it queues) and their pooled lists filled once it ended.
+  /// its buffers are cleared.
+  ///
+  /// An entity that had an event of a kind and has new contacts of that kind
+  /// keeps the event with its list refilled: the same outcome as removing it
+  /// and adding a new one, without moving the entity twice. New events are
+  /// added empty inside the walk (the store copies what it queues) and their
+  /// pooled lists filled once it ended.
   static void Turn(Nuvak::Ecs::Filter<Listener>& listeners, Nuvak::Ecs::Filter<Enter>& enterEvents,
                    Nuvak::Ecs::Filter<Exit>& exitEvents, Pool& pool) {
-    enterEvents.template RemoveComponentAll<Enter>();
-    exitEvents.template RemoveComponentAll<Exit>();
+    Renew<Enter>(
+        enterEvents, [](auto& mono) -> auto& { return Traits::Entered(mono); });
+    Renew<Exit>(
+        exitEvents, [](auto& mono) -> auto& { return Traits::Exited(mono); });
     bool any = false;
     listeners.ForEach([&any](Nuvak::Ecs::Entity entity, Listener& listener) {
       const auto* mono = Traits::MonoOf(listener).get();
@@ -65,12 +73,34 @@ class ContactEvents {
   }
 
  private:
+  // Refills each event whose entity has new contacts of its kind; removes the others.
+  template <class Event, class BufferOf>
+  static void Renew(Nuvak::Ecs::Filter<Event>& events, BufferOf bufferOf) {
+    events.ForEach([&bufferOf](Nuvak::Ecs::Entity entity, Event& event) {
+      std::vector<Element>* buffer = nullptr;
+      if (entity.HasComponent<Listener>())
+        if (auto* mono = Traits::MonoOf(entity.GetComponent<Listener>()).get()) buffer = &bufferOf(*mono);
+      if (buffer == nullptr || buffer->empty()) {
+        entity.RemoveComponent<Event>();
+        return;
+      }
+      std::vector<Element>& list = Traits::List(event);
+      list.clear();
+      Append(list, *buffer);
+    });
+  }
+
+  // A new event's list comes from the pool.
   template <class Event>
   static void Fill(Nuvak::Ecs::Entity entity, std::vector<Element>& buffer, Pool& pool) {
     if (buffer.empty()) return;
     std::vector<Element>& list = Traits::List(entity.GetComponent<Event>());
     list = pool.Get();
-    list.insert(list.end(), buffer.begin(), buffer.end());
+    Append(list, buffer);
+  }
+
+  static void Append(std::vector<Element>& list, std::vector<Element>& buffer) {
+    list.insert(list.end(), std::make_move_iterator(buffer.begin()), std::make_move_iterator(buffer.end()));
     buffer.clear();
   }
 };

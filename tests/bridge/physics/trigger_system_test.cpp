@@ -83,6 +83,23 @@ TEST_F(TriggerSystemTest, NextFramesEventsReplaceTheLastAndReuseThePooledLists) 
   EXPECT_EQ(storage, second.data());  // the list given back was handed out again
 }
 
+TEST_F(TriggerSystemTest, EventOfAKindWithoutNewContactsGoesWhileTheOtherIsRenewed) {
+  const Entity gate = Gate();
+  plat::GameObject& a = Ball("A", Vector3(0, 5, 0), Vector3::zero());
+  plat::GameObject& b = Ball("B", Vector3(0, 9, 0), Vector3::zero());
+  MonoOf(gate).onTriggerEnter(ColliderOf(a));
+  MonoOf(gate).onTriggerExit(ColliderOf(b));
+  Produce();
+  MonoOf(gate).onTriggerEnter(ColliderOf(b));
+  Produce();
+  EXPECT_EQ((std::vector<std::string>{"B"}), Names(gate.GetComponent<TriggerEnteredEventComp>().colliders));
+  EXPECT_FALSE(gate.HasComponent<TriggerExitEventComp>());
+  MonoOf(gate).onTriggerExit(ColliderOf(a));
+  Produce();
+  EXPECT_FALSE(gate.HasComponent<TriggerEnteredEventComp>());
+  EXPECT_EQ((std::vector<std::string>{"A"}), Names(gate.GetComponent<TriggerExitEventComp>().colliders));
+}
+
 TEST_F(TriggerSystemTest, BallCrossingTheGateEntersAndLeavesThroughPhysics) {
   const Entity gate = Gate();
   Ball("Ball", Vector3(-3, 0, 0), Vector3(5, 0, 0));
