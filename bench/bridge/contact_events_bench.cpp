@@ -34,31 +34,32 @@ void Register() {
                                   OnCollisionExitEventComp>();
 }
 
-void BM_TriggerEvents(benchmark::State& state) {
+// One benchmark for either producer: System, its buffering component Mono and
+// listener component, and Hear(mono) delivering one contact.
+template <class System, class Mono, class Listener, class Hear>
+void Buffering(benchmark::State& state, plat::Ref<Mono> Listener::*mono, Hear hear) {
   plat::testkit::resetEngine();
   Register();
   {
     World world;
     SystemManager manager(world);
-    TriggerSystem& system = manager.AddSystem(std::make_unique<TriggerSystem>());
+    System& system = manager.AddSystem(std::make_unique<System>());
     manager.HandleInjections();
     manager.PreAwake();
     const int entities = static_cast<int>(state.range(0));
     const int sets = state.range(1) != 0 ? 2 : 1;
-    plat::Collider& other = plat::GameObject::create("Other").addComponent<plat::BoxCollider>();
-    std::vector<TriggerMono*> monos;
+    std::vector<Mono*> monos;
     for (int i = 0; i < entities * sets; ++i) {
-      TriggerMono& mono = plat::GameObject::create("Trigger").addComponent<TriggerMono>();
-      TriggerComp comp;
-      comp.triggerMono = mono;
-      world.NewEntity().AddComponent(comp);
-      monos.push_back(&mono);
+      Mono& added = plat::GameObject::create("Listener").addComponent<Mono>();
+      Listener listener;
+      listener.*mono = added;
+      world.NewEntity().AddComponent(listener);
+      monos.push_back(&added);
     }
     int frame = 0;
     for (auto _ : state) {
       const int first = (frame++ % sets) * entities;
-      for (int c = 0; c < kContacts; ++c)
-        monos[static_cast<std::size_t>(first + c % entities)]->onTriggerEnter(other);
+      for (int c = 0; c < kContacts; ++c) hear(*monos[static_cast<std::size_t>(first + c % entities)]);
       system.PreUpdate();
     }
     state.counters["per_contact"] =
@@ -68,6 +69,14 @@ void BM_TriggerEvents(benchmark::State& state) {
   TypeManager::ResetForTests();
   plat::testkit::resetEngine();
 }
+
+void BM_TriggerEvents(benchmark::State& state) {
+  plat::Ref<plat::Collider> other;
+  Buffering<TriggerSystem>(state, &TriggerComp::triggerMono, [&other](TriggerMono& mono) {
+    if (!other) other = plat::GameObject::create("Other").addComponent<plat::BoxCollider>();
+    mono.onTriggerEnter(*other);
+  });
+}
 BENCHMARK(BM_TriggerEvents)
     ->Args({1000, 0})
     ->Args({1000, 1})
@@ -76,42 +85,12 @@ BENCHMARK(BM_TriggerEvents)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_CollisionEvents(benchmark::State& state) {
-  plat::testkit::resetEngine();
-  Register();
-  {
-    World world;
-    SystemManager manager(world);
-    CollisionSystem& system = manager.AddSystem(std::make_unique<CollisionSystem>());
-    manager.HandleInjections();
-    manager.PreAwake();
-    const int entities = static_cast<int>(state.range(0));
-    const int sets = state.range(1) != 0 ? 2 : 1;
-    plat::Collision collision;
-    collision.collider = plat::GameObject::create("Other").addComponent<plat::BoxCollider>();
-    collision.contacts.resize(1);
-    std::vector<CollisionListenerMono*> monos;
-    for (int i = 0; i < entities * sets; ++i) {
-      CollisionListenerMono& mono =
-          plat::GameObject::create("Listener").addComponent<CollisionListenerMono>();
-      CollisionListenerComp comp;
-      comp.listenerMono = mono;
-      world.NewEntity().AddComponent(comp);
-      monos.push_back(&mono);
-    }
-    int frame = 0;
-    for (auto _ : state) {
-      const int first = (frame++ % sets) * entities;
-      for (int c = 0; c < kContacts; ++c)
-        static_cast<plat::Script*>(monos[static_cast<std::size_t>(first + c % entities)])
-            ->onCollisionEnter(collision);
-      system.PreUpdate();
-    }
-    state.counters["per_contact"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kContacts,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  }
-  TypeManager::ResetForTests();
-  plat::testkit::resetEngine();
+  plat::Collision collision;
+  collision.contacts.resize(1);
+  Buffering<CollisionSystem>(state, &CollisionListenerComp::listenerMono,
+                             [&collision](CollisionListenerMono& mono) {
+                               static_cast<plat::Script&>(mono).onCollisionEnter(collision);
+                             });
 }
 BENCHMARK(BM_CollisionEvents)
     ->Args({1000, 0})

@@ -10,6 +10,7 @@ struct CollisionEvents {
   using Listener = CollisionListenerComp;
   using Enter = OnCollisionEnterEventComp;
   using Exit = OnCollisionExitEventComp;
+  using Mono = CollisionListenerMono;
   using Element = plat::Collision;
   static plat::Ref<CollisionListenerMono>& MonoOf(Listener& listener) { return listener.listenerMono; }
   static std::vector<Element>& Entered(CollisionListenerMono& mono) { return mono.onCollisionEnter; }
@@ -32,6 +33,6 @@ using Events = detail::ContactEvents<CollisionEvents>;
 
 void CollisionSystem::PreAwake() { Events::RegisterResets(*world, listPool); }
 
-void CollisionSystem::PreUpdate() { Events::Turn(listeners, enterEvents, exitEvents, listPool); }
+void CollisionSystem::PreUpdate() { Events::Turn(listeners, enterEvents, exitEvents, listPool, newcomers); }
 
 }  // namespace Nuvak::NuvakEcsYondraIntegration::PhysicsIntegration

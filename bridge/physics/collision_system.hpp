@@ -27,6 +27,10 @@ class CollisionSystem : public Nuvak::Ecs::System {
   Nuvak::Ecs::Filter<OnCollisionEnterEventComp> enterEvents;
   Nuvak::Ecs::Filter<OnCollisionExitEventComp> exitEvents;
   NuvakLib::ListPool<plat::Collision> listPool{32, 32};
+
+ private:
+  // The listeners given new events in the current PreUpdate (kept for its storage).
+  std::vector<std::pair<Nuvak::Ecs::Entity, CollisionListenerMono*>> newcomers;
 };
 
 }  // namespace Nuvak::NuvakEcsYondraIntegration::PhysicsIntegration

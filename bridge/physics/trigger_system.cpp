@@ -10,6 +10,7 @@ struct TriggerEvents {
   using Listener = TriggerComp;
   using Enter = TriggerEnteredEventComp;
   using Exit = TriggerExitEventComp;
+  using Mono = TriggerMono;
   using Element = plat::Ref<plat::Collider>;
   static plat::Ref<TriggerMono>& MonoOf(Listener& listener) { return listener.triggerMono; }
   static std::vector<Element>& Entered(TriggerMono& mono) { return mono.enteredColliders; }
@@ -28,6 +29,8 @@ using Events = detail::ContactEvents<TriggerEvents>;
 
 void TriggerSystem::PreAwake() { Events::RegisterResets(*world, listPool); }
 
-void TriggerSystem::PreUpdate() { Events::Turn(triggers, triggerEnteredEvents, triggerExitEvents, listPool); }
+void TriggerSystem::PreUpdate() {
+  Events::Turn(triggers, triggerEnteredEvents, triggerExitEvents, listPool, newcomers);
+}
 
 }  // namespace Nuvak::NuvakEcsYondraIntegration::PhysicsIntegration

@@ -27,6 +27,10 @@ class TriggerSystem : public Nuvak::Ecs::System {
   Nuvak::Ecs::Filter<TriggerEnteredEventComp> triggerEnteredEvents;
   Nuvak::Ecs::Filter<TriggerExitEventComp> triggerExitEvents;
   NuvakLib::ListPool<plat::Ref<plat::Collider>> listPool{32, 32};
+
+ private:
+  // The listeners given new events in the current PreUpdate (kept for its storage).
+  std::vector<std::pair<Nuvak::Ecs::Entity, TriggerMono*>> newcomers;
 };
 
 }  // namespace Nuvak::NuvakEcsYondraIntegration::PhysicsIntegration

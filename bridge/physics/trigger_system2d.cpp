@@ -10,6 +10,7 @@ struct TriggerEvents2D {
   using Listener = TriggerComp2D;
   using Enter = TriggerEnteredEventComp2D;
   using Exit = TriggerExitEventComp2D;
+  using Mono = TriggerMono2D;
   using Element = plat::Ref<plat::Collider2D>;
   static plat::Ref<TriggerMono2D>& MonoOf(Listener& listener) { return listener.triggerMono; }
   static std::vector<Element>& Entered(TriggerMono2D& mono) { return mono.enteredColliders; }
@@ -29,7 +30,7 @@ using Events = detail::ContactEvents<TriggerEvents2D>;
 void TriggerSystem2D::PreAwake() { Events::RegisterResets(*world, listPool); }
 
 void TriggerSystem2D::PreUpdate() {
-  Events::Turn(triggers, triggerEnteredEvents, triggerExitEvents, listPool);
+  Events::Turn(triggers, triggerEnteredEvents, triggerExitEvents, listPool, newcomers);
 }
 
 }  // namespace Nuvak::NuvakEcsYondraIntegration::PhysicsIntegration

@@ -27,6 +27,10 @@ class TriggerSystem2D : public Nuvak::Ecs::System {
   Nuvak::Ecs::Filter<TriggerEnteredEventComp2D> triggerEnteredEvents;
   Nuvak::Ecs::Filter<TriggerExitEventComp2D> triggerExitEvents;
   NuvakLib::ListPool<plat::Ref<plat::Collider2D>> listPool{32, 32};
+
+ private:
+  // The listeners given new events in the current PreUpdate (kept for its storage).
+  std::vector<std::pair<Nuvak::Ecs::Entity, TriggerMono2D*>> newcomers;
 };
 
 }  // namespace Nuvak::NuvakEcsYondraIntegration::PhysicsIntegration

@@ -4,6 +4,7 @@
 // event components and how to reach their lists.
 
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "ecs/filter.hpp"
@@ -20,6 +21,9 @@ class ContactEvents {
   using Enter = typename Traits::Enter;
   using Exit = typename Traits::Exit;
   using Element = typename Traits::Element;
+  using Mono = typename Traits::Mono;
+  /// A listener that gets new events, and its buffering component.
+  using Pending = std::pair<Nuvak::Ecs::Entity, Mono*>;
   using Pool = NuvakLib::ListPool<Element>;
 
   /// The cleanup hooks: a listener that goes destroys its buffering component
@@ -41,35 +45,25 @@ class ContactEvents {
   ///
   /// An entity that had an event of a kind and has new contacts of that kind
   /// keeps the event with its list refilled: the same outcome as removing it
-  /// and adding a new one, without moving the entity twice. New events are
-  /// added empty inside the walk (the store copies what it queues) and their
-  /// pooled lists filled once it ended.
+  /// and adding a new one, without moving the entity twice. The listeners that
+  /// get new events are gathered in `pending` (kept by the caller for its
+  /// storage) and given them once the walk has ended.
   static void Turn(Nuvak::Ecs::Filter<Listener>& listeners, Nuvak::Ecs::Filter<Enter>& enterEvents,
-                   Nuvak::Ecs::Filter<Exit>& exitEvents, Pool& pool) {
+                   Nuvak::Ecs::Filter<Exit>& exitEvents, Pool& pool, std::vector<Pending>& pending) {
     Renew<Enter>(
         enterEvents, [](auto& mono) -> auto& { return Traits::Entered(mono); });
     Renew<Exit>(
         exitEvents, [](auto& mono) -> auto& { return Traits::Exited(mono); });
-    bool any = false;
-    listeners.ForEach([&any](Nuvak::Ecs::Entity entity, Listener& listener) {
-      const auto* mono = Traits::MonoOf(listener).get();
-      if (mono == nullptr) return;
-      if (!Traits::Entered(*mono).empty()) {
-        entity.AddComponent(Enter{});
-        any = true;
-      }
-      if (!Traits::Exited(*mono).empty()) {
-        entity.AddComponent(Exit{});
-        any = true;
-      }
-    });
-    if (!any) return;
-    listeners.ForEach([&pool](Nuvak::Ecs::Entity entity, Listener& listener) {
+    pending.clear();
+    listeners.ForEach([&pending](Nuvak::Ecs::Entity entity, Listener& listener) {
       auto* mono = Traits::MonoOf(listener).get();
-      if (mono == nullptr) return;
-      Fill<Enter>(entity, Traits::Entered(*mono), pool);
-      Fill<Exit>(entity, Traits::Exited(*mono), pool);
+      if (mono != nullptr && (!Traits::Entered(*mono).empty() || !Traits::Exited(*mono).empty()))
+        pending.push_back({entity, mono});
     });
+    for (const auto& [entity, mono] : pending) {
+      Add<Enter>(entity, Traits::Entered(*mono), pool);
+      Add<Exit>(entity, Traits::Exited(*mono), pool);
+    }
   }
 
  private:
@@ -90,10 +84,12 @@ class ContactEvents {
     });
   }
 
-  // A new event's list comes from the pool.
+  // A new event, its list from the pool. Added empty (the store copies the
+  // value it is given) and then filled.
   template <class Event>
-  static void Fill(Nuvak::Ecs::Entity entity, std::vector<Element>& buffer, Pool& pool) {
+  static void Add(Nuvak::Ecs::Entity entity, std::vector<Element>& buffer, Pool& pool) {
     if (buffer.empty()) return;
+    entity.AddComponent(Event{});
     std::vector<Element>& list = Traits::List(entity.GetComponent<Event>());
     list = pool.Get();
     Append(list, buffer);
