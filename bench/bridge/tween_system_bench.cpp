@@ -55,5 +55,3 @@ void BM_TweenSystemUpdate(benchmark::State& state) {
 BENCHMARK(BM_TweenSystemUpdate)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

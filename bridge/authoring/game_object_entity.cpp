@@ -22,19 +22,33 @@ void forEachOnObject(const plat::GameObject& object, F&& f) {
     if (auto* t = dynamic_cast<T*>(&object.componentAt(i))) f(*t);
 }
 
+// The kept authoring components and the tags of the object, in one walk.
+template <class OnComponent, class OnTag>
+void forEachAuthored(const plat::GameObject& object, OnComponent&& onComponent, OnTag&& onTag) {
+  for (int i = 0, n = object.componentCount(); i < n; ++i) {
+    plat::Component& c = object.componentAt(i);
+    if (auto* authored = dynamic_cast<SerializedComponent<>*>(&c)) {
+      if (authored->add) onComponent(*authored);
+    } else if (auto* tag = dynamic_cast<SerializedTag<>*>(&c)) {
+      onTag(*tag);
+    }
+  }
+}
+
 }  // namespace
 
-void GameObjectEntity::FillPrefabData() {
-  auto data = std::make_shared<PrefabData>();
-  data->componentIds.push_back(Nuvak::Ecs::ComponentIdManager::GetComponentId<TransformComp>());
-  forEachOnObject<SerializedComponent<>>(gameObject(), [&](SerializedComponent<>& authored) {
-    if (authored.add) data->componentIds.push_back(authored.GetComponentId());
-  });
-  forEachOnObject<SerializedTag<>>(gameObject(),
-                                   [&](SerializedTag<>& tag) { data->tagIds.push_back(tag.GetTagId()); });
-  data->componentBuffer.resize(data->componentIds.size());
-  prefabData = std::move(data);
+GameObjectEntity::PrefabData GameObjectEntity::BuildPrefabData() const {
+  PrefabData data;
+  data.componentIds.push_back(Nuvak::Ecs::ComponentIdManager::GetComponentId<TransformComp>());
+  forEachAuthored(
+      gameObject(),
+      [&](SerializedComponent<>& authored) { data.componentIds.push_back(authored.GetComponentId()); },
+      [&](SerializedTag<>& tag) { data.tagIds.push_back(tag.GetTagId()); });
+  data.componentBuffer.resize(data.componentIds.size());
+  return data;
 }
+
+void GameObjectEntity::FillPrefabData() { prefabData = std::make_shared<PrefabData>(BuildPrefabData()); }
 
 bool GameObjectEntity::Matches(const PrefabData& data) const {
   const std::size_t nComponents = data.componentIds.size();
@@ -43,16 +57,17 @@ bool GameObjectEntity::Matches(const PrefabData& data) const {
     return false;
   bool same = true;
   std::size_t k = 1;
-  forEachOnObject<SerializedComponent<>>(gameObject(), [&](SerializedComponent<>& authored) {
-    if (!authored.add) return;
-    same = same && k < nComponents && data.componentIds[k] == authored.GetComponentId();
-    ++k;
-  });
   std::size_t t = 0;
-  forEachOnObject<SerializedTag<>>(gameObject(), [&](SerializedTag<>& tag) {
-    same = same && t < data.tagIds.size() && data.tagIds[t] == tag.GetTagId();
-    ++t;
-  });
+  forEachAuthored(
+      gameObject(),
+      [&](SerializedComponent<>& authored) {
+        same = same && k < nComponents && data.componentIds[k] == authored.GetComponentId();
+        ++k;
+      },
+      [&](SerializedTag<>& tag) {
+        same = same && t < data.tagIds.size() && data.tagIds[t] == tag.GetTagId();
+        ++t;
+      });
   return same && k == nComponents && t == data.tagIds.size();
 }
 
@@ -61,15 +76,12 @@ void GameObjectEntity::SetupEntity(World& world, Entity e, PrefabData& cachedPre
   PrefabData* data = &cachedPrefabData;
   // Only when a template changed after its first use: never write past the
   // buffer or hand the entity values meant for other ids.
-  std::shared_ptr<PrefabData> own;
+  PrefabData own;
   if (!Matches(*data)) {
     base::Log::error("GameObjectEntity.SetupEntity: the authoring components of " + gameObject().toString() +
                      " differ from those of its set-up data; it is set up from its own");
-    std::shared_ptr<PrefabData> kept = std::move(prefabData);
-    FillPrefabData();
-    own = std::move(prefabData);
-    prefabData = std::move(kept);
-    data = own.get();
+    own = BuildPrefabData();
+    data = &own;
   }
 
   data->componentBuffer[0] = TransformComp{{}, plat::Ref<plat::Transform>(transform()), plat::Ref(*this)};

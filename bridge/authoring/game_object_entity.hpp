@@ -103,6 +103,7 @@ class GameObjectEntity : public plat::Script {
   std::shared_ptr<PrefabData> prefabData;
 
  private:
+  PrefabData BuildPrefabData() const;
   /// Whether the object's current authoring components and tags are those of the data.
   bool Matches(const PrefabData& data) const;
 };

@@ -53,6 +53,12 @@ Level& BridgeTest::StartLevel(const std::function<void(Level&)>& addSystems) {
   return *level;
 }
 
+Entity BridgeTest::Bound(plat::Vector3 position) {
+  const Entity e = GameObjectEntity::CreateEntity(level->world);
+  e.GetComponent<TransformComp>().transform->setPosition(position);
+  return e;
+}
+
 std::string BridgeTest::ObjectName(Entity e) {
   return e.GetComponent<TransformComp>().transform->gameObject().name();
 }

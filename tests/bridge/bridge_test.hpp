@@ -11,10 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "bridge/authoring/destroy_together_serialized.hpp"
 #include "bridge/authoring/game_object_entity.hpp"
 #include "bridge/authoring/serialized_action.hpp"
 #include "bridge/authoring/serialized_component.hpp"
 #include "bridge/authoring/serialized_tag.hpp"
+#include "bridge/camera/camera_comp.hpp"
+#include "bridge/components/animator_comp.hpp"
+#include "bridge/components/call_later_comp.hpp"
+#include "bridge/components/destroy_later_comp.hpp"
+#include "bridge/components/destroy_out_of_screen_comp.hpp"
+#include "bridge/components/destroy_together_comp.hpp"
+#include "bridge/components/line_renderer_comp.hpp"
+#include "bridge/components/nav_agent_comp.hpp"
+#include "bridge/components/parent_comp.hpp"
+#include "bridge/components/parent_no_rotation_sync_comp.hpp"
+#include "bridge/components/parent_transform_comp.hpp"
+#include "bridge/components/particle_comp.hpp"
+#include "bridge/components/ragdoll_comp.hpp"
 #include "bridge/components/transform_comp.hpp"
 #include "bridge/level/easy_level_controller.hpp"
 #include "ecs/system_manager.hpp"
@@ -148,6 +162,10 @@ struct Level {
 };
 
 class BridgeTest : public plat::testkit::EngineTest {
+ public:
+  /// A new entity of the level bound to a new object at the position.
+  Entity Bound(plat::Vector3 position = plat::Vector3::zero());
+
  protected:
   void SetUp() override;
   void TearDown() override;

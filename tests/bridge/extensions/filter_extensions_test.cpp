@@ -34,8 +34,7 @@ class FilterExtensionsTest : public BridgeTest {
 
   /// A bound entity at the position; `health` puts it in a second archetype.
   Entity At(Vector3 position, bool health = false) {
-    const Entity e = GameObjectEntity::CreateEntity(level->world);
-    e.GetComponent<TransformComp>().transform->setPosition(position);
+    const Entity e = Bound(position);
     e.AddTag<EnemyTag>();
     if (health) e.AddComponent(HealthComp{});
     return e;
