@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "bridge/physics/trigger_serialized.hpp"
 #include "bridge/physics/trigger_serialized2d.hpp"
+#include "bridge/systems/level_loading_system.hpp"
+#include "bridge/systems/transform_system.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics2d/box_collider2d.hpp"
 #include "platform/physics2d/circle_collider2d.hpp"
@@ -78,6 +81,51 @@ TEST_F(PhysicsSystemTest, TwoDimensionalTriggerContactsBecomeEvents) {
   }
   EXPECT_EQ(1, entered);
   EXPECT_EQ(1, exited);
+}
+
+}  // namespace
+}  // namespace BridgeTest
+
+namespace BridgeTest {
+namespace {
+
+/// Counts, in its Update, the colliders of the trigger events it sees.
+class EnteredCounter : public System {
+ public:
+  void Fields(FieldVisitor& v) override { v("entered", entered); }
+  void Update() override {
+    entered.ForEach([this](TriggerEnteredEventComp& e) { seen += static_cast<int>(e.colliders.size()); });
+  }
+  Filter<TriggerEnteredEventComp> entered;
+  int seen = 0;
+};
+
+TEST_F(PhysicsSystemTest, LevelHostStepsPhysicsAndLaterSystemsSeeTheEventsInTheSameFrame) {
+  EnteredCounter* counter = nullptr;
+  DTime::fixedDeltaTime = 0.0f;  // the host stores the engine's step
+  plat::testkit::SceneBuilder("Level")
+      .add<TestLevel>([&counter](TestLevel& host) {
+        host.addSystems = [&counter](SystemManager& m) {
+          m.AddSystem(std::make_unique<Systems::LevelLoadingSystem>());
+          m.AddSystem(std::make_unique<Systems::TransformSystem>());
+          m.AddSystem(std::make_unique<TriggerSystem>());
+          counter = &m.AddSystem(std::make_unique<EnteredCounter>());
+          m.AddSystem(std::make_unique<PhysicsSystem>());
+        };
+      })
+      .child("Gate")
+      .add<plat::BoxCollider>([](plat::BoxCollider& b) { b.setIsTrigger(true); })
+      .add<GameObjectEntity>()
+      .add<TriggerSerialized>()
+      .build();
+  plat::GameObject& ball = Ball("Ball", Vector3(-2, 0, 0), Vector3(6, 0, 0));
+  ASSERT_NE(nullptr, counter);
+  EXPECT_FLOAT_EQ(0.02f, DTime::fixedDeltaTime);
+  for (int frame = 0; frame < 30 && counter->seen == 0; ++frame) frames(1);
+  EXPECT_EQ(1, counter->seen);
+  EXPECT_GT(ball.transform().position().x, -1.0f);
+  frames(1);
+  EXPECT_EQ(1, counter->seen);  // the event lasted one frame
 }
 
 }  // namespace
