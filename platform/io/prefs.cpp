@@ -45,12 +45,12 @@ std::optional<PrefValues> parseValues(const std::string& text, std::string& reas
       }
       values.emplace(key, value.get<int>());
     } else if (value.is_number_float()) {
-      const double wide = value.get<double>();
-      if (!(std::fabs(wide) <= std::numeric_limits<float>::max())) {
+      const std::optional<float> narrow = floatFromJson(value);
+      if (!narrow) {
         reason = "member \"" + key + "\" is out of the float range";
         return std::nullopt;
       }
-      values.emplace(key, static_cast<float>(wide));
+      values.emplace(key, *narrow);
     } else if (value.is_string()) {
       values.emplace(key, value.get<std::string>());
     } else {
