@@ -47,7 +47,9 @@ TEST_F(ResourcesTest, AssetsAreSharedAndTextsReadWhole) {
 
 TEST_F(ResourcesTest, MissesAreSilentAndBadFilesAreLogged) {
   write("secret.prefab.json", R"({"name": "Secret"})");
-  for (const char* path : {"FakeInterAdPopup", "../secret", "/etc/passwd", ""}) {
+  write("resources/Cut", R"({"name": "Cut"})");  // what a NUL would cut "Cut\0.prefab.json" to
+  using namespace std::string_view_literals;
+  for (std::string_view path : {"FakeInterAdPopup"sv, "../secret"sv, "/etc/passwd"sv, ""sv, "Cut\0"sv}) {
     EXPECT_EQ(Resources::load(path), nullptr) << path;
     EXPECT_EQ(Resources::load<LevelList>(path), nullptr) << path;
     EXPECT_EQ(Resources::loadText(path), std::nullopt) << path;
