@@ -14,6 +14,7 @@
 #include "platform/core/script.hpp"
 #include "platform/io/json.hpp"
 #include "platform/scene/asset_folder.hpp"
+#include "platform/scene/resources.hpp"
 #include "platform/scene/scene_manager.hpp"
 
 namespace {
@@ -108,6 +109,50 @@ void BM_LoadScene1000Objects(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_LoadScene1000Objects)->Unit(benchmark::kMillisecond);
+
+// One instance of a template of N children whose "set" moves each child and
+// changes each child's script: 2N overrides.
+void BM_LoadInstanceWithOverrides(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::string folder = (std::filesystem::temp_directory_path() / "plat-scene-bench-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("mkdtemp failed");
+    return;
+  }
+  // Text, not Json: inserting members one by one into an ordered object takes square time.
+  std::string children, set;
+  for (int i = 0; i < n; ++i) {
+    const std::string name = "C" + std::to_string(i), comma = i == 0 ? "" : ",";
+    children += comma + R"({"name":")" + name + R"(","components":[{"type":"Mover"}]})";
+    set += comma + "\"" + name + ".localPosition\":[" + std::to_string(i) + ",0,0],\"" + name +
+           ":Mover.speed\":" + std::to_string(i);
+  }
+  std::filesystem::create_directories(folder + "/scenes");
+  std::filesystem::create_directories(folder + "/prefabs");
+  std::ofstream(folder + "/prefabs/Row.prefab.json") << R"({"name":"Row","children":[)" + children + "]}";
+  std::ofstream(folder + "/scenes/Rows.scene.json") << R"([{"prefab":"Row","set":{)" + set + "}}]";
+  std::ofstream(folder + "/scenes/Empty.scene.json") << "[]";
+  AssetFolder::setPath(folder);
+  ComponentRegistry::add<Mover>("Mover");
+
+  for (auto _ : state) {
+    state.PauseTiming();
+    SceneManager::loadScene("Empty");
+    Player::frame();
+    state.ResumeTiming();
+    if (!SceneManager::loadScene("Rows")) state.SkipWithError("load failed");
+  }
+  state.SetComplexityN(n);
+  SceneManager::loadScene("Empty");
+  Player::frame();
+  Resources::resetForTests();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_LoadInstanceWithOverrides)
+    ->RangeMultiplier(4)
+    ->Range(250, 16000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

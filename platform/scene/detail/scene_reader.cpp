@@ -370,13 +370,14 @@ void SceneReader::applyOverrides(GameObject& instance, const Json& set, const st
   std::vector<std::pair<Component*, Edit>> componentEdits;
   std::unordered_map<const GameObject*, std::size_t> objectEditOf;
   std::unordered_map<const Component*, std::size_t> componentEditOf;
+  children_.clear();
   for (const auto& [key, value] : set.items()) {
     const std::string at = pointer + "/" + jsonPointerToken(key);
     const std::size_t colon = key.find(':');
     const std::size_t split = colon != std::string::npos ? colon : key.rfind('.');
     if (split == std::string::npos) fail(at, "expected \"child/path.member\" or \"child/path:Type.field\"");
     const std::string path = key.substr(0, split);
-    Transform* target = path.empty() ? &instance.transform() : instance.transform().find(path);
+    Transform* target = children_.find(instance.transform(), path);
     if (target == nullptr) fail(at, "no child \"" + path + "\" in " + instance.name());
     GameObject& object = target->gameObject();
 
@@ -442,6 +443,7 @@ void SceneReader::applyOverrides(GameObject& instance, const Json& set, const st
 }
 
 void SceneReader::resolveReferences() {
+  children_.clear();
   for (const Pending& pending : pending_) {
     Component* component = pending.component.get();
     if (component == nullptr) continue;
@@ -466,7 +468,7 @@ Object* SceneReader::resolve(std::string_view text, const RefType& type, std::st
     target = it->second;
     if (slash != std::string_view::npos) {
       const std::string_view path = text.substr(slash + 1);
-      Transform* child = target->transform().find(path);
+      Transform* child = children_.find(target->transform(), path);
       if (child == nullptr) {
         problem = "\"" + std::string(text) + "\": " + target->name() + " has no child \"" +
                   std::string(path) + "\"";

@@ -22,6 +22,7 @@
 #include "platform/core/ref.hpp"
 #include "platform/io/json.hpp"
 #include "platform/scene/asset_type.hpp"
+#include "platform/scene/detail/child_index.hpp"
 #include "platform/scene/detail/load_scope.hpp"
 #include "platform/scene/detail/reference_resolver.hpp"
 
@@ -76,6 +77,7 @@ class SceneReader final : public ReferenceResolver {
   std::string source_;
   LoadScope scope_;
   std::unordered_map<std::string, GameObject*> ids_;
+  ChildIndex children_;  // cleared before each round of path lookups
   std::vector<Pending> pending_;
   std::deque<Json> overrideFields_;  // the merged "set" members of each overridden component
   std::vector<Ref<GameObject>> roots_;
