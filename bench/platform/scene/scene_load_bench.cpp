@@ -15,8 +15,8 @@
 #include "platform/core/script.hpp"
 #include "platform/io/json.hpp"
 #include "platform/scene/asset_folder.hpp"
-#include "platform/scene/resources.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/testkit/engine_reset.hpp"
 
 namespace {
 
@@ -90,6 +90,7 @@ std::string bigScene() {
 // `files`, after an empty scene (not timed).
 void measureLoads(benchmark::State& state, const std::vector<std::pair<std::string, std::string>>& files,
                   std::string_view scene) {
+  testkit::resetEngine();
   std::string folder = (std::filesystem::temp_directory_path() / "plat-scene-bench-XXXXXX").string();
   if (::mkdtemp(folder.data()) == nullptr) {
     state.SkipWithError("mkdtemp failed");
@@ -112,9 +113,7 @@ void measureLoads(benchmark::State& state, const std::vector<std::pair<std::stri
     state.ResumeTiming();
     if (!SceneManager::loadScene(scene)) state.SkipWithError("load failed");
   }
-  SceneManager::loadScene("Empty");
-  Player::frame();
-  Resources::resetForTests();
+  testkit::resetEngine();
   std::filesystem::remove_all(folder);
 }
 

@@ -18,6 +18,7 @@
 #include "base/log.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/json.hpp"
+#include "tests/foundation/foundation_test.hpp"
 
 namespace {
 
@@ -62,23 +63,20 @@ void SetAge(const fs::path& path, int secondsAgo) {
   fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
 }
 
-class SaveFileTest : public ::testing::Test {
+class SaveFileTest : public NuvakLib::test::FoundationTest {
  protected:
   void SetUp() override {
+    FoundationTest::SetUp();
     root =
         fs::temp_directory_path() /
         ("foundation_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
          "_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
-    plat::Files::resetPersistentDataPathForTests();
     plat::Files::setPersistentDataPath(root);
-    SaveFile::ResetSaveFolderPathForTests();
   }
   void TearDown() override {
-    plat::Files::setBeforeRenameHook({});
-    SaveFile::ResetSaveFolderPathForTests();
-    plat::Files::resetPersistentDataPathForTests();
+    FoundationTest::TearDown();
     fs::remove_all(root);
   }
   fs::path Folder(const std::string& name = "player_data") const { return root / "Save" / name; }
