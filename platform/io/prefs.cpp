@@ -173,10 +173,11 @@ void Prefs::deleteAll() { values().clear(); }
 bool Prefs::save() {
   Json document = Json::object();
   for (const auto& [key, value] : values()) {
+    Json& member = document[key];
     if (const float* f = std::get_if<float>(&value))
-      document[key] = jsonFromFloat(*f);
+      member = jsonFromFloat(*f);
     else
-      std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+      std::visit([&member](const auto& v) { member = v; }, value);
   }
   const fs::path path = filePath();
   try {
