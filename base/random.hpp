@@ -21,12 +21,16 @@ class Random {
   /// The next raw 32-bit draw.
   static std::uint32_t next();
 
+  /// Back to the state of the start of the run.
+  static void resetForTests() { state_ = seeded(kStartSeed); }
+
  private:
   struct State {
     std::uint32_t x, y, z, w;
   };
+  static constexpr std::uint32_t kStartSeed = 0x2545F491u;
   static State seeded(std::uint32_t seed);
-  static inline State state_ = seeded(0x2545F491u);
+  static inline State state_ = seeded(kStartSeed);
 };
 
 }  // namespace base

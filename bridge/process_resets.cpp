@@ -2,9 +2,13 @@
 
 #include "base/process_state.hpp"
 #include "bridge/extensions/filter_extensions.hpp"
+#include "bridge/tween/tween_factory.hpp"
 
 namespace Nuvak::NuvakEcsYondraIntegration {
 
-void registerProcessResets() { base::ProcessState::add(&FilterExtensions::ResetForTests); }
+void registerProcessResets() {
+  base::ProcessState::add(&FilterExtensions::ResetForTests);
+  base::ProcessState::add(&Nuvak::Tween::TweenFactory::ResetForTests);
+}
 
 }  // namespace Nuvak::NuvakEcsYondraIntegration

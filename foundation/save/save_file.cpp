@@ -118,10 +118,9 @@ void FromJson(const Json& j, float& out, const std::string& where) {
     return;
   }
   if (!j.is_number()) throw FormatError(where + ": a number was expected");
-  const double v = j.get<double>();
-  if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
-    throw FormatError(where + ": the number is out of the float range");
-  out = static_cast<float>(v);
+  const std::optional<float> v = plat::floatFromJson(j);
+  if (!v) throw FormatError(where + ": the number is out of the float range");
+  out = *v;
 }
 
 void FromJson(const Json& j, bool& out, const std::string& where) {

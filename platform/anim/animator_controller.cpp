@@ -97,10 +97,9 @@ bool readBool(const Json& object, const char* member, std::string_view where, bo
 }
 
 float readFloat(const Json& object, const char* member, std::string_view where) {
-  const Json& value = requireMember(object, member, where);
-  if (!value.is_number() || !std::isfinite(value.get<float>()))
-    throw BadData(std::string(where) + ": \"" + member + "\" must be a number");
-  return value.get<float>();
+  const std::optional<float> value = floatFromJson(requireMember(object, member, where));
+  if (!value) throw BadData(std::string(where) + ": \"" + member + "\" must be a number");
+  return *value;
 }
 
 const Json& readArray(const Json& object, const char* member, std::string_view where) {

@@ -1,7 +1,7 @@
 #include "platform/audio/audio_clip.hpp"
 
 #include <cmath>
-#include <limits>
+#include <optional>
 
 #include "base/log.hpp"
 
@@ -9,18 +9,17 @@ namespace plat {
 
 std::shared_ptr<AudioClip> AudioClip::fromJson(const Json& data, std::string_view sourceName) {
   const char* problem = nullptr;
+  std::optional<float> length;
   if (!data.is_object() || data.size() != 1 || !data.contains("length")) {
     problem = "a clip is an object with exactly one member, \"length\"";
-  } else if (const Json& length = data["length"];
-             !length.is_number() || !(length.get<double>() >= 0.0) ||
-             !(length.get<double>() <= static_cast<double>(std::numeric_limits<float>::max()))) {
+  } else if (length = floatFromJson(data["length"]); !length || !(*length >= 0.0f)) {
     problem = "\"length\" must be a number of seconds, 0 or more";
   }
   if (problem != nullptr) {
     base::Log::error("Audio clip \"" + std::string(sourceName) + "\": " + problem);
     return nullptr;
   }
-  return std::make_shared<AudioClip>(std::string(sourceName), data["length"].get<float>());
+  return std::make_shared<AudioClip>(std::string(sourceName), *length);
 }
 
 AudioClip::AudioClip(float length) : length_(std::isfinite(length) && length > 0.0f ? length : 0.0f) {}

@@ -4,12 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace plat {
 
 using Json = nlohmann::ordered_json;
+
+/// How deeply arrays and objects may nest in a parsed text. Deeper text is
+/// refused: the library's copies, dumps and comparisons recurse per level.
+inline constexpr std::size_t kMaxJsonDepth = 512;
 
 /// The outcome of a parse: the value, or an error text (line and column
 /// included) and a null value.
@@ -20,11 +26,20 @@ struct JsonParseResult {
   bool ok() const { return error.empty(); }
 };
 
-/// A float as the JSON number with the fewest digits that reads back as the
-/// same float (0.2, not 0.20000000298023224); null for NaN and infinities.
+/// A float as a JSON number that floatFromJson reads back as the same float,
+/// with the fewest digits that do (0.2, not 0.20000000298023224); null for NaN
+/// and infinities.
 Json jsonFromFloat(float value);
 
-/// Parses a whole text; malformed JSON is reported in the result, never thrown.
+/// The float nearest to a JSON number, so that whatever jsonFromFloat wrote
+/// reads back as the same float; none for a value that is not a number or that
+/// lies beyond the float range (would round to an infinity).
+std::optional<float> floatFromJson(const Json& value);
+
+/// Parses a whole text in time linear in its length; malformed JSON, a number
+/// beyond the double range and nesting deeper than kMaxJsonDepth are reported
+/// in the result, never thrown. A member name given twice keeps its first
+/// place and its last value.
 JsonParseResult parseJson(std::string_view text);
 
 /// One line, no blanks. Invalid UTF-8 in strings is written as U+FFFD rather

@@ -45,12 +45,12 @@ std::optional<PrefValues> parseValues(const std::string& text, std::string& reas
       }
       values.emplace(key, value.get<int>());
     } else if (value.is_number_float()) {
-      const double wide = value.get<double>();
-      if (!(std::fabs(wide) <= std::numeric_limits<float>::max())) {
+      const std::optional<float> narrow = floatFromJson(value);
+      if (!narrow) {
         reason = "member \"" + key + "\" is out of the float range";
         return std::nullopt;
       }
-      values.emplace(key, static_cast<float>(wide));
+      values.emplace(key, *narrow);
     } else if (value.is_string()) {
       values.emplace(key, value.get<std::string>());
     } else {
@@ -173,10 +173,11 @@ void Prefs::deleteAll() { values().clear(); }
 bool Prefs::save() {
   Json document = Json::object();
   for (const auto& [key, value] : values()) {
+    Json& member = document[key];
     if (const float* f = std::get_if<float>(&value))
-      document[key] = jsonFromFloat(*f);
+      member = jsonFromFloat(*f);
     else
-      std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+      std::visit([&member](const auto& v) { member = v; }, value);
   }
   const fs::path path = filePath();
   try {

@@ -1,7 +1,6 @@
 #include "platform/render/material.hpp"
 
-#include <cmath>
-#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -18,10 +17,9 @@ struct BadData : std::runtime_error {
 };
 
 float readNumber(const Json& value, const std::string& where) {
-  if (!value.is_number() || !std::isfinite(value.get<double>()) ||
-      !(std::fabs(value.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max())))
-    throw BadData(where + " must be a number");
-  return value.get<float>();
+  const std::optional<float> number = floatFromJson(value);
+  if (!number) throw BadData(where + " must be a number");
+  return *number;
 }
 
 Color readColor(const Json& value, const std::string& where) {

@@ -21,7 +21,7 @@ class AssetFolder {
   static void setPath(std::filesystem::path folder) { path_ = std::move(folder); }
 
   /// The file at a relative path inside the folder; none when the path is
-  /// empty, absolute or climbs out (".." parts).
+  /// empty, absolute, climbs out (".." parts) or holds a NUL character.
   static std::optional<std::filesystem::path> file(std::string_view relative);
 
   static void resetForTests() { path_ = "assets"; }

@@ -35,7 +35,8 @@ void logFailure(std::string_view name, std::string_view why) {
 // The scene's parsed file, or none (logged).
 std::optional<Json> readSceneFile(std::string_view name) {
   // A scene name is a plain file name: it may not pick a file elsewhere.
-  if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.starts_with('.')) {
+  if (name.empty() || name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos ||
+      name.starts_with('.')) {
     logFailure(name, "not a scene name");
     return std::nullopt;
   }
@@ -52,7 +53,7 @@ bool replaceScene(std::string_view name, const Json& document) {
   WakeBatch batch;
   const int scene = SceneRegistry::beginScene(std::string(name));
   try {
-    detail::SceneReader reader("scenes/" + std::string(name) + ".scene.json");
+    detail::SceneReader reader("scenes/" + std::string(name) + ".scene.json", "the scene contains itself");
     reader.readScene(document);
     reader.commit();
   } catch (const AuthoredDataError& e) {

@@ -26,7 +26,13 @@
 // an object of the same file (resolved once every object exists),
 // "prefab:NAME" to a template, "asset:PATH" or "PREFIX:NAME" to an asset (see
 // AssetRegistry), null for none; a reference to a component picks the first component of the
-// field's class on the named object.
+// field's class on the named object. A name or reference may not hold a NUL character.
+//
+// Limits, each a clear error: JSON nested deeper than 512 arrays and objects;
+// a hierarchy deeper than 200 objects, template instances included; files read
+// one inside another (templates and assets named by references) more than 64
+// deep, or leading back to themselves; more than 100,000 objects built by one
+// load, the templates it reads included.
 //
 // Loading builds the new scene's objects first; only when the whole file has
 // been read are the objects of the old scene destroyed (all but those kept

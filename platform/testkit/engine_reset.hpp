@@ -1,8 +1,8 @@
 #pragma once
-// Returns the whole platform core to its start state between tests: every
-// object destroyed (templates and kept ones too), routines, time, scenes,
-// project settings, application settings, input and screen reset. Frame hooks
-// stay installed.
+// Returns the process to its start state between tests and benchmark runs:
+// registers the platform's resets (platform/process_resets.hpp) and runs every
+// reset registered so far (base::ProcessState::resetAll), those of the
+// libraries above the platform included once they registered theirs.
 
 namespace plat::testkit {
 

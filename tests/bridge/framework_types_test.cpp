@@ -14,8 +14,12 @@
 #include "bridge/camera/cam_target_look_comp.hpp"
 #include "bridge/camera/cam_target_see_comp.hpp"
 #include "bridge/camera/follower_cam_tag_comp.hpp"
+#include "bridge/components/call_later_comp.hpp"
+#include "bridge/input/joystick_listener_comp.hpp"
 #include "bridge/systems/level_loading_system.hpp"
 #include "bridge/systems/transform_system.hpp"
+#include "bridge/tween/tween_comp.hpp"
+#include "bridge/ui/button_clicked_tag.hpp"
 #include "platform/core/component_type.hpp"
 #include "platform/core/find_objects.hpp"
 #include "platform/scene/asset_folder.hpp"
@@ -47,7 +51,14 @@ TEST_F(FrameworkTypesTest, RegistersEachFrameworkTypeOnceTransformCompFirst) {
   EXPECT_EQ(components.front().name, "TransformComp");
   EXPECT_EQ(components.back().name, "HealthComp");
   EXPECT_EQ(ComponentIdManager::GetComponentId<CamTargetSeeComp>(), static_cast<int>(components.size()) - 2);
-  EXPECT_EQ(TagIdManager::GetTagId<FollowerCamTagComp>(), 1);
+  EXPECT_EQ(TagIdManager::GetTagId<FollowerCamTagComp>(),
+            static_cast<int>(TypeManager::GetTagTypes().size()) - 1);
+  // Tweens, physics events and pointer input come right after the core's types.
+  EXPECT_EQ(ComponentIdManager::GetComponentId<Nuvak::Tween::TweenComp>(), 2);
+  EXPECT_EQ(
+      ComponentIdManager::GetComponentId<Nuvak::NuvakEcsYondraIntegration::Input::JoystickListenerComp>(),
+      ComponentIdManager::GetComponentId<CallLaterComp>() - 1);
+  EXPECT_EQ(TagIdManager::GetTagId<Nuvak::NuvakEcsYondraIntegration::UI::ButtonClickedTag>(), 0);
 }
 
 TEST_F(FrameworkTypesTest, SceneFilesNameEveryAuthoringClass) {

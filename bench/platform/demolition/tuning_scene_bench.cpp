@@ -1,16 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/physics/physics_scene.hpp"
 #include "platform/testkit/engine_reset.hpp"
 #include "tests/platform/demolition/tuning_scene.hpp"
 
 namespace plat::test {
 namespace {
 
-void freshEngine() {
-  testkit::resetEngine();
-  PhysicsScene::resetForTests();
-}
+void freshEngine() { testkit::resetEngine(); }
 
 // The whole tuning scene with the good hooks, from the fracture to the rest.
 void BM_TuningSceneGoodHooks(benchmark::State& state) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component_type.hpp"
@@ -15,6 +16,7 @@
 #include "platform/io/json.hpp"
 #include "platform/scene/asset_folder.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/testkit/engine_reset.hpp"
 
 namespace {
 
@@ -84,14 +86,22 @@ std::string bigScene() {
   return dumpCompact(scene);
 }
 
-void BM_LoadScene1000Objects(benchmark::State& state) {
+// Loads `scene` once per iteration from a scratch asset folder holding
+// `files`, after an empty scene (not timed).
+void measureLoads(benchmark::State& state, const std::vector<std::pair<std::string, std::string>>& files,
+                  std::string_view scene) {
+  testkit::resetEngine();
   std::string folder = (std::filesystem::temp_directory_path() / "plat-scene-bench-XXXXXX").string();
   if (::mkdtemp(folder.data()) == nullptr) {
     state.SkipWithError("mkdtemp failed");
     return;
   }
+  for (const auto& [file, text] : files) {
+    const std::filesystem::path path = std::filesystem::path(folder) / file;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
   std::filesystem::create_directories(folder + "/scenes");
-  std::ofstream(folder + "/scenes/Big.scene.json") << bigScene();
   std::ofstream(folder + "/scenes/Empty.scene.json") << "[]";
   AssetFolder::setPath(folder);
   ComponentRegistry::add<Mover>("Mover");
@@ -101,13 +111,40 @@ void BM_LoadScene1000Objects(benchmark::State& state) {
     SceneManager::loadScene("Empty");
     Player::frame();  // releases the destroyed objects
     state.ResumeTiming();
-    if (!SceneManager::loadScene("Big")) state.SkipWithError("load failed");
+    if (!SceneManager::loadScene(scene)) state.SkipWithError("load failed");
   }
-  SceneManager::loadScene("Empty");
-  Player::frame();
+  testkit::resetEngine();
   std::filesystem::remove_all(folder);
 }
+
+void BM_LoadScene1000Objects(benchmark::State& state) {
+  measureLoads(state, {{"scenes/Big.scene.json", bigScene()}}, "Big");
+}
 BENCHMARK(BM_LoadScene1000Objects)->Unit(benchmark::kMillisecond);
+
+// One instance of a template of N children whose "set" moves each child and
+// changes each child's script: 2N overrides.
+void BM_LoadInstanceWithOverrides(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  // Text, not Json: inserting members one by one into an ordered object takes square time.
+  std::string children, set;
+  for (int i = 0; i < n; ++i) {
+    const std::string name = "C" + std::to_string(i), comma = i == 0 ? "" : ",";
+    children += comma + R"({"name":")" + name + R"(","components":[{"type":"Mover"}]})";
+    set += comma + "\"" + name + ".localPosition\":[" + std::to_string(i) + ",0,0],\"" + name +
+           ":Mover.speed\":" + std::to_string(i);
+  }
+  measureLoads(state,
+               {{"prefabs/Row.prefab.json", R"({"name":"Row","children":[)" + children + "]}"},
+                {"scenes/Rows.scene.json", R"([{"prefab":"Row","set":{)" + set + "}}]"}},
+               "Rows");
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_LoadInstanceWithOverrides)
+    ->RangeMultiplier(4)
+    ->Range(256, 16384)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

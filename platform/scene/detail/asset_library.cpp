@@ -17,10 +17,10 @@ std::shared_ptr<Asset> AssetLibrary::load(const std::string& file, const std::st
     }
     return it->second;
   }
+  SceneReader reader(file, "the asset refers to itself");
   const Json document = readAuthoredFile(file);
   std::shared_ptr<Asset> asset = type.create();
   asset->setName(name);
-  SceneReader reader(file);
   reader.readAsset(document, *asset, type);
   loaded_.emplace(file, asset);
   return asset;

@@ -15,7 +15,8 @@ class AssetLibrary {
  public:
   /// The asset of a file ("resources/DefLevelList.asset.json") as the given
   /// class, named `name`. Throws AuthoredDataError when the file is missing or
-  /// bad, or was loaded before as another class.
+  /// bad, leads back to itself (see LoadScope), or was loaded before as another
+  /// class.
   static std::shared_ptr<Asset> load(const std::string& file, const std::string& name, const AssetType& type);
   /// The asset of a "PREFIX:NAME" reference, made by the prefix's loader on
   /// first use. Null with `problem` set when the loader makes none.

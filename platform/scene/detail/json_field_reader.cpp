@@ -1,7 +1,6 @@
 #include "platform/scene/detail/json_field_reader.hpp"
 
 #include <array>
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -34,6 +33,9 @@ const char* kindOf(const Json& json) {
 }
 
 bool isObjectReference(std::string_view text) { return text.starts_with('#') || text.starts_with("prefab:"); }
+
+// A NUL would cut the file name of a "prefab:" or asset reference short.
+bool hasNul(const Json& text) { return text.get_ref<const std::string&>().find('\0') != std::string::npos; }
 
 // The integer when the JSON value is one that fits 64 bits.
 std::optional<std::int64_t> toInt64(const Json& json) {
@@ -140,10 +142,9 @@ void JsonFieldReader::visit(std::string_view name, float& value) {
   const Json* json = take(name);
   if (json == nullptr || pass_ != Pass::Values) return;
   if (!json->is_number()) fail(name, std::string("expected a number, got ") + kindOf(*json));
-  const double wide = json->get<double>();
-  if (!(std::fabs(wide) <= std::numeric_limits<float>::max()))
-    fail(name, "the number is out of the float range");
-  value = static_cast<float>(wide);
+  const std::optional<float> narrow = floatFromJson(*json);
+  if (!narrow) fail(name, "the number is out of the float range");
+  value = *narrow;
 }
 
 void JsonFieldReader::visit(std::string_view name, double& value) {
@@ -173,10 +174,9 @@ void JsonFieldReader::readFloats(std::string_view name, const Json& json, std::s
   for (std::size_t i = 0; i < json.size(); ++i) {
     if (!json[i].is_number())
       fail(name, expected + ", element " + std::to_string(i) + " is " + kindOf(json[i]));
-    const double wide = json[i].get<double>();
-    if (!(std::fabs(wide) <= std::numeric_limits<float>::max()))
-      fail(name, "a number is out of the float range");
-    out[i] = static_cast<float>(wide);
+    const std::optional<float> narrow = floatFromJson(json[i]);
+    if (!narrow) fail(name, "a number is out of the float range");
+    out[i] = *narrow;
   }
 }
 
@@ -271,6 +271,7 @@ void JsonFieldReader::visitRef(std::string_view name, UntypedRef& ref, const Ref
       fail(name,
            "expected null or a reference (\"#id/child/path\" or \"prefab:NAME\") to a " + type.typeName());
     }
+    if (hasNul(*json)) fail(name, "a reference may not contain a NUL character");
     return;
   }
   if (json->is_null()) {
@@ -294,6 +295,7 @@ void JsonFieldReader::visitAsset(std::string_view name, std::shared_ptr<Asset>& 
   if (!json->is_string() || json->get_ref<const std::string&>().find(':') == std::string::npos) {
     fail(name, "expected null or an asset reference (\"asset:PATH\" or \"PREFIX:NAME\")");
   }
+  if (hasNul(*json)) fail(name, "a reference may not contain a NUL character");
   std::string problem;
   std::shared_ptr<Asset> found = resolver_.resolveAsset(json->get_ref<const std::string&>(), type, problem);
   if (!found) fail(name, problem);

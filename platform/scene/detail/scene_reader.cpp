@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <unordered_map>
 
 #include "platform/core/behaviour.hpp"
 #include "platform/core/destroy.hpp"
@@ -77,9 +79,67 @@ struct ObjectOverrides {
   }
 };
 
+// How many objects a hierarchy holds and how many levels deep it goes.
+struct Extent {
+  std::size_t objects = 0;
+  std::size_t depth = 0;
+};
+
+Extent extentOf(const Transform& root) {
+  Extent extent;
+  std::vector<std::pair<const Transform*, std::size_t>> open{{&root, 1}};
+  while (!open.empty()) {
+    const auto [transform, depth] = open.back();
+    open.pop_back();
+    ++extent.objects;
+    extent.depth = std::max(extent.depth, depth);
+    for (int i = 0; i < transform->childCount(); ++i) open.emplace_back(&transform->getChild(i), depth + 1);
+  }
+  return extent;
+}
+
+// The members that the "set" entries give one target, merged in file order:
+// "a.b" = 1 makes a an object with the member b; a later "a" = 2 replaces it.
+struct MemberTree {
+  const Json* value = nullptr;  // a leaf; else an object of the members below
+  std::map<std::string, MemberTree, std::less<>> members;
+
+  void set(std::span<const std::string_view> path, const Json& leaf) {
+    MemberTree* node = this;
+    for (std::string_view name : path) {
+      node->value = nullptr;
+      node = &node->members.try_emplace(std::string(name)).first->second;
+    }
+    node->value = &leaf;
+    node->members.clear();
+  }
+
+  // Recurses once per level of a "set" key, which the caller bounds.
+  Json toJson() const {
+    if (value != nullptr) return *value;
+    Json::object_t object;
+    object.reserve(members.size());
+    // The names are unique: appended without the object's search for them.
+    for (const auto& [name, member] : members) object.emplace_back(name, member.toJson());
+    return Json(std::move(object));
+  }
+};
+
+// The members of "a.b.c".
+std::vector<std::string_view> splitMembers(std::string_view path) {
+  std::vector<std::string_view> names;
+  for (std::size_t from = 0;;) {
+    const std::size_t dot = path.find('.', from);
+    names.push_back(path.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from));
+    if (dot == std::string_view::npos) return names;
+    from = dot + 1;
+  }
+}
+
 }  // namespace
 
-SceneReader::SceneReader(std::string source) : source_(std::move(source)) {}
+SceneReader::SceneReader(std::string source, std::string_view cycle)
+    : source_(std::move(source)), scope_(source_, cycle) {}
 
 SceneReader::~SceneReader() {
   if (committed_) return;
@@ -92,12 +152,13 @@ void SceneReader::fail(const std::string& pointer, std::string_view problem) con
 
 void SceneReader::readScene(const Json& document) {
   if (!document.is_array()) fail("", "a scene is an array of objects");
-  for (std::size_t i = 0; i < document.size(); ++i) buildNode(document[i], "/" + std::to_string(i), nullptr);
+  for (std::size_t i = 0; i < document.size(); ++i)
+    buildNode(document[i], "/" + std::to_string(i), nullptr, 1);
   resolveReferences();
 }
 
 GameObject& SceneReader::readTemplate(const Json& document) {
-  GameObject& root = buildNode(document, "", nullptr);
+  GameObject& root = buildNode(document, "", nullptr, 1);
   resolveReferences();
   return root;
 }
@@ -111,9 +172,12 @@ void SceneReader::readAsset(const Json& document, Asset& asset, const AssetType&
   }
 }
 
-GameObject& SceneReader::buildNode(const Json& node, const std::string& pointer, Transform* parent) {
+GameObject& SceneReader::buildNode(const Json& node, const std::string& pointer, Transform* parent,
+                                   std::size_t depth) {
   if (!node.is_object()) fail(pointer, "an object node is a JSON object");
-  if (node.contains("prefab")) return buildInstance(node, pointer, parent);
+  if (depth > kMaxHierarchyDepth)
+    fail(pointer, "objects nest deeper than " + std::to_string(kMaxHierarchyDepth) + " levels");
+  if (node.contains("prefab")) return buildInstance(node, pointer, parent, depth);
   for (const auto& [key, value] : node.items()) {
     if (std::find(kNodeMembers.begin(), kNodeMembers.end(), key) == kNodeMembers.end()) {
       fail(pointer + "/" + jsonPointerToken(key), "unknown member of an object node");
@@ -124,6 +188,7 @@ GameObject& SceneReader::buildNode(const Json& node, const std::string& pointer,
     if (!it->is_string()) fail(pointer + "/name", "expected a string");
     name = it->get<std::string>();
   }
+  LoadScope::addObjects(1);
   GameObject& gameObject = node.contains("rect")
                                ? GameObject::create(std::move(name), ComponentType::of<RectTransform>())
                                : GameObject::create(std::move(name));
@@ -138,7 +203,7 @@ GameObject& SceneReader::buildNode(const Json& node, const std::string& pointer,
   if (const auto it = node.find("children"); it != node.end()) {
     if (!it->is_array()) fail(pointer + "/children", "expected an array of object nodes");
     for (std::size_t i = 0; i < it->size(); ++i) {
-      buildNode((*it)[i], pointer + "/children/" + std::to_string(i), &gameObject.transform());
+      buildNode((*it)[i], pointer + "/children/" + std::to_string(i), &gameObject.transform(), depth + 1);
     }
   }
   if (const auto it = node.find("active"); it != node.end()) {
@@ -148,7 +213,8 @@ GameObject& SceneReader::buildNode(const Json& node, const std::string& pointer,
   return gameObject;
 }
 
-GameObject& SceneReader::buildInstance(const Json& node, const std::string& pointer, Transform* parent) {
+GameObject& SceneReader::buildInstance(const Json& node, const std::string& pointer, Transform* parent,
+                                       std::size_t depth) {
   for (const auto& [key, value] : node.items()) {
     if (std::find(kInstanceMembers.begin(), kInstanceMembers.end(), key) == kInstanceMembers.end()) {
       fail(pointer + "/" + jsonPointerToken(key), "unknown member of a template instance");
@@ -159,12 +225,20 @@ GameObject& SceneReader::buildInstance(const Json& node, const std::string& poin
     fail(pointer + "/prefab", "expected the name of an object template");
   }
   const std::string& templateName = prefab.get_ref<const std::string&>();
+  if (templateName.find('\0') != std::string::npos)
+    fail(pointer + "/prefab", "a template name may not contain a NUL character");
   GameObject* original = nullptr;
   try {
     original = &TemplateLibrary::load("prefabs/" + templateName + ".prefab.json");
   } catch (const AuthoredDataError& e) {
     fail(pointer + "/prefab", std::string("cannot load template \"") + templateName + "\": " + e.what());
   }
+  const Extent extent = extentOf(original->transform());
+  if (depth - 1 + extent.depth > kMaxHierarchyDepth) {
+    fail(pointer + "/prefab", "the template's objects would nest deeper than " +
+                                  std::to_string(kMaxHierarchyDepth) + " levels here");
+  }
+  LoadScope::addObjects(extent.objects);
 
   GameObject* clone = nullptr;
   try {
@@ -288,32 +362,30 @@ void SceneReader::readFields(Component& component, const Json& json, const std::
 void SceneReader::applyOverrides(GameObject& instance, const Json& set, const std::string& pointer) {
   if (!set.is_object()) fail(pointer, "expected an object of \"path.member\" overrides");
   // Entries are grouped per target first, so that each target is read once.
-  struct ObjectEdit {
-    GameObject* object;
-    Json members;
+  struct Edit {
     std::string pointer;
+    MemberTree members;
   };
-  std::vector<ObjectEdit> objectEdits;
-  std::vector<std::pair<Component*, Json*>> componentEdits;
-  std::vector<std::string> componentPointers;
+  std::vector<std::pair<GameObject*, Edit>> objectEdits;
+  std::vector<std::pair<Component*, Edit>> componentEdits;
+  std::unordered_map<const GameObject*, std::size_t> objectEditOf;
+  std::unordered_map<const Component*, std::size_t> componentEditOf;
+  children_.clear();
   for (const auto& [key, value] : set.items()) {
     const std::string at = pointer + "/" + jsonPointerToken(key);
     const std::size_t colon = key.find(':');
     const std::size_t split = colon != std::string::npos ? colon : key.rfind('.');
     if (split == std::string::npos) fail(at, "expected \"child/path.member\" or \"child/path:Type.field\"");
     const std::string path = key.substr(0, split);
-    Transform* target = path.empty() ? &instance.transform() : instance.transform().find(path);
+    Transform* target = children_.find(instance.transform(), path);
     if (target == nullptr) fail(at, "no child \"" + path + "\" in " + instance.name());
     GameObject& object = target->gameObject();
 
     if (colon == std::string::npos) {
-      auto edit =
-          std::find_if(objectEdits.begin(), objectEdits.end(), [&](auto& e) { return e.object == &object; });
-      if (edit == objectEdits.end()) {
-        edit = objectEdits.insert(objectEdits.end(),
-                                  {&object, Json::object(), pointer + "/" + jsonPointerToken(path)});
-      }
-      edit->members[key.substr(split + 1)] = value;
+      const auto [place, added] = objectEditOf.try_emplace(&object, objectEdits.size());
+      if (added) objectEdits.push_back({&object, {pointer + "/" + jsonPointerToken(path), {}}});
+      const std::string_view member = std::string_view(key).substr(split + 1);
+      objectEdits[place->second].second.members.set({&member, 1}, value);
       continue;
     }
     const std::string rest = key.substr(colon + 1);
@@ -325,24 +397,20 @@ void SceneReader::applyOverrides(GameObject& instance, const Json& set, const st
       if (object.componentAt(i).componentType().name() == typeName) component = &object.componentAt(i);
     }
     if (component == nullptr) fail(at, object.name() + " has no " + typeName);
-    auto edit = std::find_if(componentEdits.begin(), componentEdits.end(),
-                             [&](auto& e) { return e.first == component; });
-    if (edit == componentEdits.end()) {
-      edit = componentEdits.insert(componentEdits.end(),
-                                   {component, &overrideFields_.emplace_back(Json::object())});
-      componentPointers.push_back(pointer + "/" + jsonPointerToken(path + ":" + typeName));
-    }
     // "a.b.c" sets member c of nested object b of field a.
-    Json* member = edit->second;
-    std::size_t from = dot + 1;
-    for (std::size_t next; (next = rest.find('.', from)) != std::string::npos; from = next + 1) {
-      member = &(*member)[rest.substr(from, next - from)];
-      if (!member->is_object()) *member = Json::object();
+    const std::vector<std::string_view> members = splitMembers(std::string_view(rest).substr(dot + 1));
+    if (members.size() > kMaxJsonDepth)
+      fail(at, "the field path nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    const auto [place, added] = componentEditOf.try_emplace(component, componentEdits.size());
+    if (added) {
+      componentEdits.push_back({component, {pointer + "/" + jsonPointerToken(path + ":" + typeName), {}}});
     }
-    (*member)[rest.substr(from)] = value;
+    componentEdits[place->second].second.members.set(members, value);
   }
 
-  for (auto& [object, json, at] : objectEdits) {
+  for (const auto& [object, edit] : objectEdits) {
+    const Json json = edit.members.toJson();
+    const std::string& at = edit.pointer;
     ObjectOverrides data{object->transform().localPosition(),
                          Vector3::zero(),
                          object->transform().localScale(),
@@ -370,12 +438,12 @@ void SceneReader::applyOverrides(GameObject& instance, const Json& set, const st
     }
     if (json.contains("active")) object->setActive(data.active);
   }
-  for (std::size_t i = 0; i < componentEdits.size(); ++i) {
-    readFields(*componentEdits[i].first, *componentEdits[i].second, componentPointers[i]);
-  }
+  for (const auto& [component, edit] : componentEdits)
+    readFields(*component, overrideFields_.emplace_back(edit.members.toJson()), edit.pointer);
 }
 
 void SceneReader::resolveReferences() {
+  children_.clear();
   for (const Pending& pending : pending_) {
     Component* component = pending.component.get();
     if (component == nullptr) continue;
@@ -400,7 +468,7 @@ Object* SceneReader::resolve(std::string_view text, const RefType& type, std::st
     target = it->second;
     if (slash != std::string_view::npos) {
       const std::string_view path = text.substr(slash + 1);
-      Transform* child = target->transform().find(path);
+      Transform* child = children_.find(target->transform(), path);
       if (child == nullptr) {
         problem = "\"" + std::string(text) + "\": " + target->name() + " has no child \"" +
                   std::string(path) + "\"";

@@ -4,7 +4,13 @@
 // to the file. Reading is all or nothing: a problem throws AuthoredDataError
 // and the reader's destructor destroys whatever it built, unless commit() was
 // called. Waking is the caller's business (build inside a WakeBatch).
+//
+// A reader lives in a LoadScope for its file, so that what it reads through
+// references (templates, assets) may not lead back to the file, and the
+// objects it builds count towards its load's limit. Hierarchies may nest at
+// most kMaxHierarchyDepth objects deep, template instances included.
 
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <string>
@@ -16,14 +22,19 @@
 #include "platform/core/ref.hpp"
 #include "platform/io/json.hpp"
 #include "platform/scene/asset_type.hpp"
+#include "platform/scene/detail/child_index.hpp"
+#include "platform/scene/detail/load_scope.hpp"
 #include "platform/scene/detail/reference_resolver.hpp"
 
 namespace plat::detail {
 
 class SceneReader final : public ReferenceResolver {
  public:
-  /// `source` names the file in messages (its path in the asset folder).
-  explicit SceneReader(std::string source);
+  static constexpr std::size_t kMaxHierarchyDepth = 200;
+
+  /// `source` names the file in messages (its path in the asset folder);
+  /// `cycle` is the problem when reading it leads back to it (see LoadScope).
+  SceneReader(std::string source, std::string_view cycle);
   ~SceneReader() override;
   SceneReader(const SceneReader&) = delete;
   SceneReader& operator=(const SceneReader&) = delete;
@@ -50,8 +61,10 @@ class SceneReader final : public ReferenceResolver {
     std::string pointer;
   };
 
-  GameObject& buildNode(const Json& node, const std::string& pointer, Transform* parent);
-  GameObject& buildInstance(const Json& node, const std::string& pointer, Transform* parent);
+  // `depth` counts the node's level in its hierarchy, 1 for a root.
+  GameObject& buildNode(const Json& node, const std::string& pointer, Transform* parent, std::size_t depth);
+  GameObject& buildInstance(const Json& node, const std::string& pointer, Transform* parent,
+                            std::size_t depth);
   void readCommonMembers(GameObject& gameObject, const Json& node, const std::string& pointer);
   void readTransform(Transform& transform, const Json& json, const std::string& pointer);
   void readRect(GameObject& gameObject, const Json& json, const std::string& pointer);
@@ -62,7 +75,9 @@ class SceneReader final : public ReferenceResolver {
   [[noreturn]] void fail(const std::string& pointer, std::string_view problem) const;
 
   std::string source_;
+  LoadScope scope_;
   std::unordered_map<std::string, GameObject*> ids_;
+  ChildIndex children_;  // cleared before each round of path lookups
   std::vector<Pending> pending_;
   std::deque<Json> overrideFields_;  // the merged "set" members of each overridden component
   std::vector<Ref<GameObject>> roots_;

@@ -3,7 +3,6 @@
 #include "platform/core/destroy.hpp"
 #include "platform/core/scene_registry.hpp"
 #include "platform/core/wake_batch.hpp"
-#include "platform/scene/authored_data_error.hpp"
 #include "platform/scene/detail/authored_file.hpp"
 #include "platform/scene/detail/scene_reader.hpp"
 
@@ -11,15 +10,9 @@ namespace plat::detail {
 
 GameObject& TemplateLibrary::load(const std::string& file) {
   if (const auto it = loaded_.find(file); it != loaded_.end() && it->second) return *it->second;
-  if (!loading_.insert(file).second) throw AuthoredDataError(file + ": the template contains itself");
-  struct Unmark {
-    const std::string& file;
-    ~Unmark() { loading_.erase(file); }
-  } unmark{file};
-
-  const Json document = readAuthoredFile(file);
   WakeBatch batch;
-  SceneReader reader(file);
+  SceneReader reader(file, "the template contains itself");
+  const Json document = readAuthoredFile(file);
   GameObject& root = reader.readTemplate(document);
   SceneRegistry::markAsTemplate(root);
   reader.commit();
@@ -37,7 +30,6 @@ const std::string* TemplateLibrary::fileOf(const GameObject& root) {
 void TemplateLibrary::resetForTests() {
   for (auto& [file, ref] : loaded_) destroyImmediate(ref.get());
   loaded_.clear();
-  loading_.clear();
 }
 
 }  // namespace plat::detail

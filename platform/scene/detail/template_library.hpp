@@ -5,7 +5,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "platform/core/game_object.hpp"
 #include "platform/core/ref.hpp"
@@ -15,8 +14,8 @@ namespace plat::detail {
 class TemplateLibrary {
  public:
   /// The template of a file ("prefabs/Shooter.prefab.json"). Throws
-  /// AuthoredDataError when the file is missing or bad, or when templates
-  /// instance each other in a cycle; nothing of a failed template is left.
+  /// AuthoredDataError when the file is missing or bad, or when it leads back
+  /// to itself (see LoadScope); nothing of a failed template is left.
   static GameObject& load(const std::string& file);
   /// The file a loaded template came from, else null.
   static const std::string* fileOf(const GameObject& root);
@@ -25,7 +24,6 @@ class TemplateLibrary {
 
  private:
   static inline std::unordered_map<std::string, Ref<GameObject>> loaded_;
-  static inline std::unordered_set<std::string> loading_;
 };
 
 }  // namespace plat::detail

@@ -6,7 +6,7 @@
 #include "platform/core/destroy.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/input/screen.hpp"
-#include "platform/testkit/engine_test.hpp"
+#include "tests/foundation/foundation_test.hpp"
 
 namespace {
 
@@ -14,17 +14,17 @@ using NuvakLib::UI::AnimatedCanvas;
 using plat::Vector2;
 using plat::Vector3;
 
-class AnimatedCanvasTest : public plat::testkit::EngineTest {
+class AnimatedCanvasTest : public NuvakLib::test::FoundationTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    FoundationTest::SetUp();
     plat::Screen::setSize(1000, 500);
     Nuvak::Ecs::DTime::deltaTime = 0.05f;
-    AnimatedCanvas::ActivePopupNumber = 0;
   }
+  // The core's state is outside the foundation's registration.
   void TearDown() override {
     Nuvak::Ecs::DTime::ResetForTests();
-    EngineTest::TearDown();
+    FoundationTest::TearDown();
   }
 
   template <class Setup>

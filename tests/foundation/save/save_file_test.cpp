@@ -18,6 +18,7 @@
 #include "base/log.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/json.hpp"
+#include "tests/foundation/foundation_test.hpp"
 
 namespace {
 
@@ -62,23 +63,20 @@ void SetAge(const fs::path& path, int secondsAgo) {
   fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
 }
 
-class SaveFileTest : public ::testing::Test {
+class SaveFileTest : public NuvakLib::test::FoundationTest {
  protected:
   void SetUp() override {
+    FoundationTest::SetUp();
     root =
         fs::temp_directory_path() /
         ("foundation_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
          "_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root);
-    plat::Files::resetPersistentDataPathForTests();
     plat::Files::setPersistentDataPath(root);
-    SaveFile::ResetSaveFolderPathForTests();
   }
   void TearDown() override {
-    plat::Files::setBeforeRenameHook({});
-    SaveFile::ResetSaveFolderPathForTests();
-    plat::Files::resetPersistentDataPathForTests();
+    FoundationTest::TearDown();
     fs::remove_all(root);
   }
   fs::path Folder(const std::string& name = "player_data") const { return root / "Save" / name; }
@@ -292,6 +290,10 @@ TEST_F(SaveFileTest, TableOfDamagedFiles) {
        FileText({{"stringLongSerializedDic", R"({"keys":["l"],"values":[9223372036854775808]})"}}, tail)},
       {"float out of range",
        FileText({{"stringFloatSerializedDic", R"({"keys":["f"],"values":[1e39]})"}}, tail)},
+      {"number beyond the double range",
+       FileText({{"stringFloatSerializedDic", R"({"keys":["f"],"values":[1e400]})"}}, tail)},
+      {"int beyond the double range",
+       FileText({{"stringIntSerializedDic", R"({"keys":["currency"],"values":[-1e400]})"}}, tail)},
       {"number for a bool", FileText({{"stringBoolSerializedDic", R"({"keys":["b"],"values":[1]})"}}, tail)},
       {"number for a key", FileText({{"stringIntSerializedDic", R"({"keys":[3],"values":[1]})"}}, tail)},
       {"duplicate keys",
@@ -352,6 +354,21 @@ TEST_F(SaveFileTest, LenientReadsOfFilesThatAreNotDamaged) {
     EXPECT_EQ(loaded.fileName, "player_data") << c.what;
     EXPECT_EQ(loaded.stringStringSerializedDic.Count(), 0) << c.what;
   }
+}
+
+// A float written in its shortest form (as other JSON writers do) may lie a
+// little beyond the float it names; it still reads as that float.
+TEST_F(SaveFileTest, FloatsReadFromTheirShortestForm) {
+  WriteText(File(0),
+            FileText({{"stringFloatSerializedDic",
+                       R"({"keys":["max","min","tenth"],"values":[3.4028235e38,-3.4028235e38,0.1]})"}},
+                     R"("fileIdx":0,"fileName":"player_data")"));
+  base::LogCapture log;
+  SaveFile s = SaveFile::Load("player_data", 2);
+  EXPECT_FALSE(log.contains("File Corrupted"));
+  EXPECT_EQ(s.GetFloat("max", 0.0f), std::numeric_limits<float>::max());
+  EXPECT_EQ(s.GetFloat("min", 0.0f), -std::numeric_limits<float>::max());
+  EXPECT_EQ(s.GetFloat("tenth", 0.0f), 0.1f);
 }
 
 TEST_F(SaveFileTest, StoredNameMustBeAPlainFileName) {

@@ -13,8 +13,8 @@
 #include "platform/core/scene_registry.hpp"
 #include "platform/scene/asset_folder.hpp"
 #include "platform/scene/resources.hpp"
-#include "platform/testkit/engine_test.hpp"
 #include "platform/testkit/scene_builder.hpp"
+#include "tests/foundation/foundation_test.hpp"
 
 namespace {
 
@@ -87,11 +87,10 @@ class Unmakeable : public YondraSingleton<Unmakeable> {
   static YondraSingletonAttribute SingletonAttribute() { return {Type::CreateOnNewGameObject, true, ""}; }
 };
 
-class YondraSingletonTest : public plat::testkit::EngineTest {
+class YondraSingletonTest : public NuvakLib::test::FoundationTest {
  protected:
   void SetUp() override {
-    plat::Resources::resetForTests();
-    EngineTest::SetUp();
+    FoundationTest::SetUp();
     assets = fs::temp_directory_path() /
              ("foundation_singleton_" +
               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
@@ -105,9 +104,7 @@ class YondraSingletonTest : public plat::testkit::EngineTest {
     KeptService::awakes = 0;
   }
   void TearDown() override {
-    plat::Resources::resetForTests();
-    EngineTest::TearDown();
-    plat::AssetFolder::resetForTests();
+    FoundationTest::TearDown();
     fs::remove_all(assets);
   }
   static void LoadNextScene() {

@@ -7,13 +7,14 @@
 
 #include "base/log.hpp"
 #include "foundation/foundation_exception.hpp"
+#include "tests/foundation/foundation_test.hpp"
 
 namespace {
 
 using NuvakLib::Utils::Watch;
+using WatchTest = NuvakLib::test::FoundationTest;
 
-TEST(WatchTest, ShortMeasurementReturnsNegatedTicks) {
-  Watch::ResetForTests();
+TEST_F(WatchTest, ShortMeasurementReturnsNegatedTicks) {
   base::LogCapture log;
   // A preempted thread can make even back-to-back calls last a millisecond; retry a few times.
   std::int64_t result = 1;
@@ -27,8 +28,7 @@ TEST(WatchTest, ShortMeasurementReturnsNegatedTicks) {
   EXPECT_TRUE(log.contains(" ticks"));
 }
 
-TEST(WatchTest, NestedMeasurementsStopLastStartedFirst) {
-  Watch::ResetForTests();
+TEST_F(WatchTest, NestedMeasurementsStopLastStartedFirst) {
   base::LogCapture log;
   Watch::StartWatch();
   std::this_thread::sleep_for(std::chrono::milliseconds(3));
@@ -40,8 +40,7 @@ TEST(WatchTest, NestedMeasurementsStopLastStartedFirst) {
   EXPECT_TRUE(log.contains("outer: completed in " + std::to_string(outer) + " ms"));
 }
 
-TEST(WatchTest, StopWithoutStartIsAProgrammingError) {
-  Watch::ResetForTests();
+TEST_F(WatchTest, StopWithoutStartIsAProgrammingError) {
   EXPECT_THROW(Watch::StopWatch("none"), NuvakLib::FoundationException);
 }
 

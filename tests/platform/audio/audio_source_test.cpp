@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "base/log.hpp"
@@ -166,6 +167,8 @@ TEST(AudioClip, FromJsonReadsTheLengthAndRejectsAnythingElse) {
   EXPECT_EQ(clip->length(), 1.5f);
   EXPECT_EQ(clip->name(), "Shot");
   EXPECT_EQ(AudioClip::fromJson(parseJson(R"({"length": 0})").value, "Silent")->length(), 0.0f);
+  EXPECT_EQ(AudioClip::fromJson(parseJson(R"({"length": 3.4028235e38})").value, "Endless")->length(),
+            std::numeric_limits<float>::max());
   for (const char* bad : {"{}", "[]", R"({"length": -0.5})", R"({"length": "long"})", R"({"length": 1e39})",
                           R"({"length": 1, "loop": true})"}) {
     base::LogCapture log;

@@ -66,14 +66,7 @@ class ApplicationQuitTest : public testkit::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    Files::resetPersistentDataPathForTests();
     Files::setPersistentDataPath(data.path());
-    Prefs::resetForTests();
-  }
-  void TearDown() override {
-    Prefs::resetForTests();
-    Files::resetPersistentDataPathForTests();
-    EngineTest::TearDown();
   }
   // The saved preferences, or null when there is no file.
   Json saved() const {

@@ -32,12 +32,6 @@ class DemolitionTest : public testkit::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    PhysicsScene::resetForTests();
-    resetDemolition();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    PhysicsScene::resetForTests();
     resetDemolition();
   }
 

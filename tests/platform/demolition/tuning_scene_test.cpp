@@ -12,7 +12,6 @@ class TuningSceneTest : public DemolitionTest {
  protected:
   static TuningResult runFresh(const TuningSettings& settings) {
     testkit::resetEngine();
-    PhysicsScene::resetForTests();
     return runTuningScene(settings);
   }
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -47,6 +50,9 @@ TEST(JsonTest, MalformedTextIsReportedNotThrown) {
       {"{\"a\": 1}\n{", "line 2, column 1"},
       {"{\n  \"a\": tru\n}", "invalid literal"},
       {"[1, 2", "column 6"},
+      // The library throws another exception type for these than for syntax errors.
+      {"1e400", "number overflow parsing '1e400' at line 1"},
+      {"{\n  \"a\": [0, -2e308]\n}", "number overflow parsing '-2e308' at line 2"},
   };
   for (const Case& c : cases) {
     JsonParseResult parsed;
@@ -70,18 +76,97 @@ TEST(JsonTest, FloatsAreWrittenShortAndReadBackExactly) {
       {-1.5f, "-1.5"},
       {1e-45f, "1e-45"},
       {std::numeric_limits<float>::max(), "3.4028235e+38"},
+      {-std::numeric_limits<float>::max(), "-3.4028235e+38"},
       {16777217.0f, "16777216.0"},
+      // Its shortest digits 7.038531e-26, read as a double, round to the next float.
+      {std::bit_cast<float>(0x15ae43fdu), "7.038530691851209e-26"},
+  };
+  const auto readBack = [](float value) {
+    return floatFromJson(parseJson(dumpCompact(jsonFromFloat(value))).value);
   };
   for (const Case& c : cases) {
-    const Json j = jsonFromFloat(c.value);
-    EXPECT_EQ(dumpCompact(j), c.text);
-    EXPECT_EQ(static_cast<float>(parseJson(dumpCompact(j)).value.get<double>()), c.value) << c.text;
+    EXPECT_EQ(dumpCompact(jsonFromFloat(c.value)), c.text);
+    EXPECT_EQ(readBack(c.value), c.value) << c.text;
   }
-  for (float v = -1000.0f; v < 1000.0f; v += 0.37f) {
-    ASSERT_EQ(static_cast<float>(parseJson(dumpCompact(jsonFromFloat(v))).value.get<double>()), v);
+  // Finite floats of every exponent, both signs, subnormals included.
+  for (std::uint64_t bits = 0; bits <= 0xffffffffu; bits += 65521) {
+    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    if (!std::isfinite(value)) continue;
+    const std::optional<float> back = readBack(value);
+    ASSERT_TRUE(back.has_value()) << value;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(*back), bits) << value;
   }
   EXPECT_TRUE(jsonFromFloat(std::numeric_limits<float>::quiet_NaN()).is_null());
   EXPECT_TRUE(jsonFromFloat(-std::numeric_limits<float>::infinity()).is_null());
+}
+
+TEST(JsonTest, FloatIsReadFromAnyNumberThatRoundsToAFiniteFloat) {
+  constexpr float kMax = std::numeric_limits<float>::max();
+  const std::pair<Json, std::optional<float>> cases[] = {
+      {0.1, 0.1f},
+      {3, 3.0f},
+      {-2, -2.0f},
+      {18446744073709551615u, 18446744073709551615.0f},
+      {1e-50, 0.0f},
+      {3.4028235e38, kMax},
+      {-3.4028235e38, -kMax},
+      {0x1.fffffefffffffp127, kMax},   // just short of halfway to 2^128
+      {0x1.ffffffp127, std::nullopt},  // halfway rounds to even: infinity
+      {-0x1.ffffffp127, std::nullopt},
+      {1e39, std::nullopt},
+      {"1", std::nullopt},
+      {nullptr, std::nullopt},
+      {true, std::nullopt},
+  };
+  for (const auto& [json, expected] : cases) EXPECT_EQ(floatFromJson(json), expected) << dumpCompact(json);
+}
+
+TEST(JsonTest, NestingDeeperThanTheLimitIsRefused) {
+  const auto nested = [](std::size_t times, std::string_view open, std::string_view close) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += open;
+    text += "null";
+    for (std::size_t i = 0; i < times; ++i) text += close;
+    return text;
+  };
+  struct Kind {
+    std::string_view open, close;
+    std::size_t levels;  // per repetition
+  };
+  const Kind kinds[] = {{"[", "]", 1}, {"{\"a\":", "}", 1}, {"[{\"a\":", "}]", 2}};
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.open);
+    const std::size_t times = kMaxJsonDepth / kind.levels;
+    EXPECT_TRUE(parseJson(nested(times, kind.open, kind.close)).ok());
+    const JsonParseResult deeper = parseJson(nested(times + 1, kind.open, kind.close));
+    EXPECT_FALSE(deeper.ok());
+    EXPECT_TRUE(deeper.value.is_null());
+    EXPECT_NE(deeper.error.find("deeper than 512 levels"), std::string::npos) << deeper.error;
+  }
+  const JsonParseResult far = parseJson(nested(200000, "[", "]"));
+  EXPECT_NE(far.error.find("deeper than 512 levels"), std::string::npos) << far.error;
+}
+
+TEST(JsonTest, RepeatedNamesKeepTheFirstPlaceAndTheLastValue) {
+  std::string many = "{";
+  for (int i = 0; i < 20; ++i) many += "\"m" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+  many += "\"m3\": \"again\", \"m0\": {\"x\": 1, \"x\": [2]}}";
+  std::string expected = "{";
+  for (int i = 0; i < 20; ++i) {
+    const std::string value = i == 0 ? R"({"x":[2]})" : i == 3 ? R"("again")" : std::to_string(i);
+    expected += (i == 0 ? "" : ",") + ("\"m" + std::to_string(i) + "\":") + value;
+  }
+  expected += "}";
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"a": 1, "b": 2, "a": 3})", R"({"a":3,"b":2})"},
+      {R"([{"k": 1, "k": 2, "k": 3}, {"k": 4}])", R"([{"k":3},{"k":4}])"},
+      {many, expected},
+  };
+  for (const auto& [text, compact] : cases) {
+    const JsonParseResult parsed = parseJson(text);
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(dumpCompact(parsed.value), compact);
+  }
 }
 
 TEST(JsonTest, InvalidUtf8IsReplacedNotThrown) {

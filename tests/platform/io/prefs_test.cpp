@@ -67,6 +67,22 @@ TEST_F(PrefsTest, SavedValuesSurviveARestart) {
   EXPECT_FALSE(fs::exists(Files::temporaryPathFor(Prefs::filePath())));
 }
 
+// Whatever the store accepts comes back unchanged from its file.
+TEST_F(PrefsTest, ExtremeFloatsSurviveARestart) {
+  const float cases[] = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(),
+                         7.038531e-26f};
+  for (std::size_t i = 0; i < std::size(cases); ++i) Prefs::setFloat("f" + std::to_string(i), cases[i]);
+  Prefs::setInt("kept", 1);
+  ASSERT_TRUE(Prefs::save());
+  restart();
+  base::LogCapture log;
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(Prefs::getFloat("f" + std::to_string(i)), cases[i]);
+  EXPECT_EQ(Prefs::getInt("kept"), 1);
+  EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+}
+
 TEST_F(PrefsTest, UnsavedChangesAreLostAtRestart) {
   Prefs::setInt("kept", 1);
   ASSERT_TRUE(Prefs::save());
@@ -162,6 +178,9 @@ TEST_F(PrefsTest, CorruptFileIsKeptAsideAndReplacedByDefaults) {
       {"{\"a\": 2147483648}", "int range"},
       {"{\"a\": -2147483649}", "int range"},
       {"{\"a\": 1e300}", "float range"},
+      {"{\"a\": 3.4028236e38}", "float range"},  // past halfway to the next power of two
+      {"{\"a\": 1e400}", "number overflow"},
+      {"{\"a\": -1e400}", "number overflow"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -20,12 +20,7 @@ class PhysicsTest : public testkit::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    PhysicsScene::resetForTests();
     Physics::setAutoSimulation(false);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    PhysicsScene::resetForTests();
   }
 
   static void steps(int n) {

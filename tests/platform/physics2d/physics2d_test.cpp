@@ -12,7 +12,6 @@
 #include "platform/core/script.hpp"
 #include "platform/physics2d/box_collider2d.hpp"
 #include "platform/physics2d/circle_collider2d.hpp"
-#include "platform/physics2d/physics2d_scene.hpp"
 #include "platform/physics2d/rigidbody2d.hpp"
 #include "platform/testkit/engine_test.hpp"
 
@@ -35,13 +34,8 @@ class Physics2DTest : public testkit::EngineTest {
   static constexpr float dt = 0.02f;
   void SetUp() override {
     EngineTest::SetUp();
-    Physics2DScene::resetForTests();
     Physics2D::setSimulationMode(SimulationMode2D::Script);
     Recorder2D::heard.clear();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Physics2DScene::resetForTests();
   }
   static void steps(int n) {
     for (int i = 0; i < n; ++i) ASSERT_TRUE(Physics2D::simulate(dt));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/log.hpp"
 #include "platform/render/shader.hpp"
 #include "platform/render/texture2d.hpp"
@@ -67,7 +69,8 @@ TEST(Material, CopiesAreIndependent) {
 
 TEST(Material, FromJsonReadsColourFloatsAndColoursByName) {
   const auto m = Material::fromJson(
-      parseJson(R"({"color": [0.5, 0.25, 0], "floats": {"_Glossiness": 0.75, "_Metallic": 1},
+      parseJson(
+          R"({"color": [0.5, 0.25, 0], "floats": {"_Glossiness": 0.75, "_Metallic": 1, "_Far": 3.4028235e38},
                     "colors": {"_EmissionColor": [0, 1, 0, 0.5]}})")
           .value,
       "Brick");
@@ -76,6 +79,8 @@ TEST(Material, FromJsonReadsColourFloatsAndColoursByName) {
   EXPECT_TRUE(near(m->color(), Color(0.5f, 0.25f, 0, 1), 0.0f)) << "alpha defaults to 1";
   EXPECT_EQ(m->getFloat("_Glossiness"), 0.75f);
   EXPECT_EQ(m->getFloat("_Metallic"), 1.0f);
+  EXPECT_EQ(m->getFloat("_Far"), std::numeric_limits<float>::max())
+      << "the shortest form of the largest float";
   EXPECT_TRUE(near(m->getColor(Shader::propertyToId("_EmissionColor")), Color(0, 1, 0, 0.5f), 0.0f));
   EXPECT_TRUE(near(Material::fromJson(Json::object(), "Plain")->color(), Color::white(), 0.0f));
 }

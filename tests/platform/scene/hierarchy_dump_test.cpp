@@ -44,6 +44,7 @@ TEST_F(DumpTest, ADumpReadsBackToTheSameHierarchy) {
     {"id": "a", "name": "A", "layer": "UI",
      "transform": {"pos": [1, 2, 3], "euler": [10, 20, 30], "scale": [0.5, 1, 2]},
      "components": [{"type": "Holder", "label": "a", "count": -4, "big": 1234567890123, "offset": [0.1, 0.2, 0.3],
+                     "ratio": -3.4028235e+38, "size": [3.4028235e+38, 1e-45],
                      "turn": [0.5, 0.5, 0.5, 0.5], "tint": [0.1, 0.2, 0.3, 0.4], "mode": "Fast",
                      "stages": [{"speed": 3, "steps": [1, 2]}], "target": "#a/B/C", "peer": "#a/B",
                      "points": ["#a/B/C", "#a"]}],

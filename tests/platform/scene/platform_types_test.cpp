@@ -115,6 +115,7 @@ TEST_F(PlatformTypesTest, BadReferencesAndBadAssetFilesFailTheLoadNamingTheFile)
   write("materials/Odd.material.json", R"({"colour": [1, 0, 0]})");
   write("audio/Negative.clip.json", R"({"length": -1})");
   write("animators/Empty.controller.json", R"({"layers": []})");
+  write("materials/Huge.material.json", R"({"floats": {"_A": 1e400}})");
   struct Case {
     const char* component;
     const char* problem;
@@ -124,6 +125,8 @@ TEST_F(PlatformTypesTest, BadReferencesAndBadAssetFilesFailTheLoadNamingTheFile)
                 "materials/Missing.material.json: file not found"},
            Case{R"({"type": "MeshRenderer", "sharedMaterials": ["mat:Odd"]})",
                 "materials/Odd.material.json: not a valid material"},
+           Case{R"({"type": "MeshRenderer", "sharedMaterials": ["mat:Huge"]})",
+                "materials/Huge.material.json: malformed JSON: number overflow"},
            Case{R"({"type": "MeshFilter", "sharedMesh": "mesh:cone"})", "no primitive mesh \"cone\""},
            Case{R"({"type": "AudioSource", "clip": "clip:Negative"})",
                 "audio/Negative.clip.json: not a valid audio clip"},

@@ -47,7 +47,9 @@ TEST_F(ResourcesTest, AssetsAreSharedAndTextsReadWhole) {
 
 TEST_F(ResourcesTest, MissesAreSilentAndBadFilesAreLogged) {
   write("secret.prefab.json", R"({"name": "Secret"})");
-  for (const char* path : {"FakeInterAdPopup", "../secret", "/etc/passwd", ""}) {
+  write("resources/Cut", R"({"name": "Cut"})");  // what a NUL would cut "Cut\0.prefab.json" to
+  using namespace std::string_view_literals;
+  for (std::string_view path : {"FakeInterAdPopup"sv, "../secret"sv, "/etc/passwd"sv, ""sv, "Cut\0"sv}) {
     EXPECT_EQ(Resources::load(path), nullptr) << path;
     EXPECT_EQ(Resources::load<LevelList>(path), nullptr) << path;
     EXPECT_EQ(Resources::loadText(path), std::nullopt) << path;
@@ -57,9 +59,11 @@ TEST_F(ResourcesTest, MissesAreSilentAndBadFilesAreLogged) {
   write("resources/DevWindow.prefab.json",
         R"({"name": "DevWindow", "components": [{"type": "Holder", "lable": 1}]})");
   write("resources/Bad.asset.json", R"({"levels": "Level01"})");
+  write("resources/Huge.asset.json", R"({"levels": [1e400]})");
   EXPECT_EQ(Resources::load("DevWindow"), nullptr);
   EXPECT_EQ(Resources::load<LevelList>("Bad"), nullptr);
-  ASSERT_EQ(log().lines().size(), 2u);
+  EXPECT_EQ(Resources::load<LevelList>("Huge"), nullptr);
+  ASSERT_EQ(log().lines().size(), 3u);
   EXPECT_NE(
       log().lines()[0].text.find("resources/DevWindow.prefab.json: /components/0/lable: unknown member"),
       std::string::npos)
@@ -67,6 +71,9 @@ TEST_F(ResourcesTest, MissesAreSilentAndBadFilesAreLogged) {
   EXPECT_NE(log().lines()[1].text.find("resources/Bad.asset.json: /levels: expected an array"),
             std::string::npos)
       << log().lines()[1].text;
+  EXPECT_NE(log().lines()[2].text.find("resources/Huge.asset.json: malformed JSON: number overflow"),
+            std::string::npos)
+      << log().lines()[2].text;
   EXPECT_TRUE(findObjectsOfType<Transform>(true).empty()) << "nothing of the bad template is left";
 }
 

@@ -201,7 +201,9 @@ TEST_F(TwoScenes, FailedLoadLeavesTheOldSceneActive) {
 TEST_F(SceneManagerTest, SceneNamesCannotPickOtherFiles) {
   write("secret.scene.json", "[]");
   write("scenes/sub/X.scene.json", "[]");
-  for (const char* name : {"../secret", "sub/X", "", ".hidden", "a\\b"}) {
+  write("scenes/Cut", "[]");  // what a NUL would cut "Cut\0.scene.json" to
+  using namespace std::string_view_literals;
+  for (std::string_view name : {"../secret"sv, "sub/X"sv, ""sv, ".hidden"sv, "a\\b"sv, "Cut\0"sv}) {
     log().clear();
     EXPECT_FALSE(SceneManager::loadScene(name)) << name;
     EXPECT_TRUE(log().contains("not a scene name")) << name;

@@ -362,6 +362,14 @@ TEST_F(ReaderTest, BadFilesFailCleanlyNamingFileAndMember) {
        R"([{"components": [{"type": "Holder", "ratio": 1e39}]}])",
        nullptr,
        {"/0/components/0/ratio", "float range"}},
+      {"number beyond the double range",
+       R"([{"components": [{"type": "Holder", "ratio": 1e400}]}])",
+       nullptr,
+       {"scenes/Bad.scene.json", "malformed JSON", "number overflow", "line 1"}},
+      {"template with a number beyond the double range",
+       R"([{"prefab": "Part"}])",
+       R"({"transform": {"pos": [-1e400, 0, 0]}})",
+       {"/0/prefab", "prefabs/Part.prefab.json", "number overflow"}},
       {"bool as number",
        R"([{"components": [{"type": "Holder", "flag": 1}]}])",
        nullptr,
@@ -446,6 +454,10 @@ TEST_F(ReaderTest, BadFilesFailCleanlyNamingFileAndMember) {
        R"([{"prefab": "Part"}])",
        R"({"children": [{"prefab": "Part"}]})",
        {"prefabs/Part.prefab.json", "contains itself"}},
+      {"template that names itself",
+       R"([{"prefab": "Part"}])",
+       R"({"components": [{"type": "Holder", "other": "prefab:Part"}]})",
+       {"prefabs/Part.prefab.json", "contains itself"}},
       {"unknown instance member",
        R"([{"prefab": "Part", "components": []}])",
        R"({"name": "P"})",
@@ -514,6 +526,177 @@ TEST_F(ReaderTest, BadFilesFailCleanlyNamingFileAndMember) {
   ASSERT_TRUE(SceneManager::loadScene("Good"));
   EXPECT_EQ(findNamed("OldObject"), nullptr);
   EXPECT_NE(findNamed("New"), nullptr);
+}
+
+// An asset that names another asset and a template.
+struct Link : Asset {
+  std::shared_ptr<Link> next;
+  Ref<GameObject> part;
+  template <class V>
+  void fields(V& v) {
+    v("next", next);
+    v("part", part);
+  }
+};
+
+class LinkUser : public Component {
+ public:
+  std::shared_ptr<Link> link;
+  template <class V>
+  void fields(V& v) {
+    v("link", link);
+  }
+};
+
+class LimitsTest : public ReaderTest {
+ protected:
+  void SetUp() override {
+    ReaderTest::SetUp();
+    AssetRegistry::add<Link>();
+    ComponentRegistry::add<LinkUser>("LinkUser");
+  }
+};
+
+std::string repeat(std::string_view text, std::size_t times) {
+  std::string out;
+  out.reserve(text.size() * times);
+  for (std::size_t i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// `levels` objects, each the only child of the one before; the last is `innermost`.
+std::string chain(std::size_t levels, std::string_view innermost = R"({"name": "Leaf"})") {
+  return repeat(R"({"children": [)", levels - 1) + std::string(innermost) + repeat("]}", levels - 1);
+}
+
+// What would recurse until the stack overflows or grow without bound fails
+// the load with one error naming the file, and leaves nothing behind.
+TEST_F(LimitsTest, LoadsBeyondTheReadersLimitsFailCleanly) {
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  const std::string part = R"({"name": "P", "components": [{"type": "Holder"}]})";
+  // T0 instances T1 ten times, T1 instances T2 ten times, ...: 111,111 objects from 6 small files.
+  Files multiplying = {{"prefabs/T5.prefab.json", R"({"name": "Leaf"})"}};
+  for (int k = 0; k < 5; ++k) {
+    std::string children;
+    for (int i = 0; i < 10; ++i)
+      children += std::string(i == 0 ? "" : ", ") + R"({"prefab": "T)" + std::to_string(k + 1) + "\"}";
+    multiplying.push_back(
+        {"prefabs/T" + std::to_string(k) + ".prefab.json", R"({"children": [)" + children + "]}"});
+  }
+  // C0 names C1, ..., C63 names C64: the 65th file read one inside another is C63.
+  Files longChain = {{"prefabs/C64.prefab.json", R"({"name": "End"})"}};
+  for (int k = 0; k < 64; ++k) {
+    longChain.push_back(
+        {"prefabs/C" + std::to_string(k) + ".prefab.json",
+         R"({"components": [{"type": "Holder", "other": "prefab:C)" + std::to_string(k + 1) + "\"}]}"});
+  }
+  struct Case {
+    std::string what;
+    Files files;
+    std::string scene;
+    std::vector<std::string> expected;  // in the error line
+  };
+  const std::vector<Case> cases = {
+      {"children nested far too deep",
+       {},
+       "[" + chain(100000) + "]",
+       {"malformed JSON", "deeper than 512 levels"}},
+      {"children nested deeper than the hierarchy limit",
+       {},
+       "[" + chain(201) + "]",
+       {"/0" + repeat("/children/0", 200), "objects nest deeper than 200 levels"}},
+      {"template instanced too deep",
+       {{"prefabs/Tall.prefab.json", chain(150)}},
+       "[" + chain(52, R"({"prefab": "Tall"})") + "]",
+       {repeat("/children/0", 51) + "/prefab", "would nest deeper than 200 levels"}},
+      {"override value nested far too deep",
+       {{"prefabs/Part.prefab.json", part}},
+       R"([{"prefab": "Part", "set": {":Holder.settings": )" + repeat("[", 200000) + repeat("]", 200000) +
+           "}}]",
+       {"malformed JSON", "deeper than 512 levels"}},
+      {"override path nested too deep",
+       {{"prefabs/Part.prefab.json", part}},
+       R"([{"prefab": "Part", "set": {":Holder.settings)" + repeat(".a", 600) + R"(": 1}}])",
+       {"/0/set/", "nests deeper than 512 levels"}},
+      {"templates that multiply",
+       multiplying,
+       R"([{"prefab": "T0"}])",
+       {"prefabs/T0.prefab.json", "more than 100000 objects"}},
+      {"templates read one inside another too deep",
+       longChain,
+       R"([{"components": [{"type": "Holder", "other": "prefab:C0"}]}])",
+       {"prefabs/C62.prefab.json: /components/0/other",
+        "prefabs/C63.prefab.json: files are read one inside another more than 64 deep"}},
+      {"asset that names itself",
+       {{"loops/Self.asset.json", R"({"next": "asset:loops/Self"})"}},
+       R"([{"components": [{"type": "LinkUser", "link": "asset:loops/Self"}]}])",
+       {"/0/components/0/link", "loops/Self.asset.json: the asset refers to itself"}},
+      {"assets that name each other",
+       {{"loops/A.asset.json", R"({"next": "asset:loops/B"})"},
+        {"loops/B.asset.json", R"({"next": "asset:loops/A"})"}},
+       R"([{"components": [{"type": "LinkUser", "link": "asset:loops/A"}]}])",
+       {"loops/B.asset.json: /next", "loops/A.asset.json: the asset refers to itself"}},
+      {"asset and template that name each other",
+       {{"loops/C.asset.json", R"({"part": "prefab:Loop"})"},
+        {"prefabs/Loop.prefab.json", R"({"components": [{"type": "LinkUser", "link": "asset:loops/C"}]})"}},
+       R"([{"components": [{"type": "LinkUser", "link": "asset:loops/C"}]}])",
+       {"prefabs/Loop.prefab.json: /components/0/link", "loops/C.asset.json: the asset refers to itself"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* folder : {"scenes", "prefabs", "loops"})
+      std::filesystem::remove_all(assets.path() / folder);
+    for (const auto& [file, text] : c.files) write(file, text);
+    write("scenes/Bad.scene.json", c.scene);
+    write("scenes/Empty.scene.json", "[]");
+    ASSERT_TRUE(SceneManager::loadScene("Empty"));
+    Resources::resetForTests();
+    log().clear();
+
+    EXPECT_FALSE(SceneManager::loadScene("Bad"));
+    EXPECT_EQ(log().lines().size(), 1u);
+    const std::string line = log().lines().empty() ? "" : log().lines()[0].text;
+    EXPECT_NE(line.find("Scene \"Bad\" not loaded: scenes/Bad.scene.json: "), std::string::npos)
+        << line.substr(0, 300);
+    for (const std::string& part : c.expected)
+      EXPECT_NE(line.find(part), std::string::npos) << line.substr(0, 300);
+    EXPECT_TRUE(findObjectsOfType<Transform>(true).empty());
+  }
+}
+
+std::size_t depthOf(const Transform& transform) {
+  std::size_t depth = 1;
+  for (const Transform* t = &transform; t->parent() != nullptr; t = t->parent()) ++depth;
+  return depth;
+}
+
+TEST_F(LimitsTest, HierarchiesUpToTheDepthLimitLoad) {
+  write("prefabs/Tall.prefab.json", chain(150, R"({"name": "TallLeaf"})"));
+  write("scenes/Deep.scene.json", "[" + chain(200) + ", " + chain(51, R"({"prefab": "Tall"})") + "]");
+  ASSERT_TRUE(SceneManager::loadScene("Deep"));
+  EXPECT_EQ(depthOf(findNamed("Leaf")->transform()), 200u);
+  EXPECT_EQ(depthOf(findNamed("TallLeaf")->transform()), 200u);
+}
+
+// A NUL would end the file name the system sees early: "prefab:Cut\u0000"
+// would open prefabs/Cut, a file of another kind.
+TEST_F(ReaderTest, ReferencesWithANulCharacterAreRefused) {
+  write("prefabs/Cut", R"({"name": "Cut"})");
+  write("Cut", R"({"levels": ["x"]})");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"([{"prefab": "Cut\u0000"}])", "/0/prefab: a template name may not contain a NUL character"},
+      {R"([{"components": [{"type": "Holder", "other": "prefab:Cut\u0000"}]}])",
+       "/0/components/0/other: a reference may not contain a NUL character"},
+      {R"([{"components": [{"type": "Holder", "levels": "asset:Cut\u0000"}]}])",
+       "/0/components/0/levels: a reference may not contain a NUL character"},
+  };
+  for (const auto& [scene, problem] : cases) {
+    write("scenes/Bad.scene.json", scene);
+    log().clear();
+    EXPECT_FALSE(SceneManager::loadScene("Bad")) << scene;
+    EXPECT_TRUE(log().contains(problem)) << scene;
+    EXPECT_TRUE(findObjectsOfType<Transform>(true).empty()) << scene;
+  }
 }
 
 }  // namespace

@@ -133,15 +133,7 @@ class SceneTest : public testkit::EngineTest {
     ComponentRegistry::add<Marker>("Marker");
     AssetRegistry::add<LevelList>();
     AssetFolder::setPath(assets.path());
-    Resources::resetForTests();
-    SceneManager::resetForTests();
     calls().clear();
-  }
-  void TearDown() override {
-    SceneManager::resetForTests();
-    Resources::resetForTests();
-    AssetFolder::resetForTests();
-    EngineTest::TearDown();
   }
 
   void write(const std::string& relative, const std::string& text) {

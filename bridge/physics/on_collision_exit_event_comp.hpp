@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "ecs/i_component.hpp"
+#include "platform/physics/collision.hpp"
+
+namespace Nuvak::NuvakEcsYondraIntegration::PhysicsIntegration {
+
+/// The collisions that ended since the previous frame, in arrival order; for one frame. The list is the
+/// collision system's, from its pool.
+struct OnCollisionExitEventComp : Nuvak::Ecs::IComponent {
+  std::vector<plat::Collision> collisions;
+};
+
+}  // namespace Nuvak::NuvakEcsYondraIntegration::PhysicsIntegration

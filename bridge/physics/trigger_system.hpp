@@ -1,0 +1,36 @@
+#pragma once
+
+#include "bridge/physics/trigger_comp.hpp"
+#include "bridge/physics/trigger_entered_event_comp.hpp"
+#include "bridge/physics/trigger_exit_event_comp.hpp"
+#include "ecs/filter.hpp"
+#include "ecs/system.hpp"
+#include "foundation/collections/list_pool.hpp"
+
+namespace Nuvak::NuvakEcsYondraIntegration::PhysicsIntegration {
+
+/// Turns buffered trigger contacts into TriggerEnteredEventComp and TriggerExitEventComp at each PreUpdate:
+/// the previous frame's events go (their lists back to the pool), then each entity whose buffers hold
+/// contacts gets one event per kind with them in arrival order. A removed
+/// TriggerComp destroys its TriggerMono.
+class TriggerSystem : public Nuvak::Ecs::System {
+ public:
+  void Fields(Nuvak::Ecs::FieldVisitor& v) override {
+    v("triggers", triggers);
+    v("triggerEnteredEvents", triggerEnteredEvents);
+    v("triggerExitEvents", triggerExitEvents);
+  }
+  void PreAwake() override;
+  void PreUpdate() override;
+
+  Nuvak::Ecs::Filter<TriggerComp> triggers;
+  Nuvak::Ecs::Filter<TriggerEnteredEventComp> triggerEnteredEvents;
+  Nuvak::Ecs::Filter<TriggerExitEventComp> triggerExitEvents;
+  NuvakLib::ListPool<plat::Ref<plat::Collider>> listPool{32, 32};
+
+ private:
+  // The listeners given new events in the current PreUpdate (kept for its storage).
+  std::vector<std::pair<Nuvak::Ecs::Entity, TriggerMono*>> newcomers;
+};
+
+}  // namespace Nuvak::NuvakEcsYondraIntegration::PhysicsIntegration

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "bridge/tween/i_tween.hpp"
+#include "platform/math/vector3.hpp"
+
+namespace Nuvak::Tween {
+
+/// A step with a position channel: the position at normalised time nTime.
+class IPositionTween : public virtual ITween {
+ public:
+  virtual plat::Vector3 Update(float nTime) = 0;
+};
+
+}  // namespace Nuvak::Tween
