@@ -1,0 +1,56 @@
+#pragma once
+// The fixture of the level's outcome: the game fixture's level with its
+// templates for the end of the level (a coin with a sound, a complete popup, a
+// failed popup whose skip button starts hidden), saved as the scene "Outcome",
+// and shorthands to the running level's host, systems and controller.
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "bridge/authoring/game_object_entity.hpp"
+#include "ecs/entity.hpp"
+#include "ecs/system_manager.hpp"
+#include "game/controller/controller_comp.hpp"
+#include "game/level/level_controller.hpp"
+#include "game/level/level_settings.hpp"
+#include "game/level/level_state.hpp"
+#include "platform/core/find_objects.hpp"
+#include "tests/game/game_test.hpp"
+
+namespace TheGame::Scripts::test {
+
+class OutcomeTest : public GameTest {
+ protected:
+  static constexpr float Frame = 1.0f / 60.0f;
+
+  void SetUp() override;
+
+  /// Writes "Outcome" (after `change` edited it) and loads it.
+  void LoadOutcome(const std::function<void(plat::Json&)>& change = {});
+
+  static LevelController& Host();
+  static Nuvak::Ecs::SystemManager& Manager() { return *Host().manager; }
+  template <class S>
+  static S& SystemOf() {
+    for (auto& system : Manager().systems)
+      if (auto* s = dynamic_cast<S*>(system.get())) return *s;
+    throw std::runtime_error("the level has no such system");
+  }
+  static Nuvak::Ecs::Entity Controller();
+  static Controller::Components::ControllerComp& Comp();
+  static LevelSettings& Settings();
+  static LevelState& State();
+  /// Sets the level state and runs the frame that enters it.
+  static void Enter(int state);
+  /// The live entities bound to scene objects that carry T.
+  template <class T>
+  static int Count() {
+    int n = 0;
+    for (const auto* g : plat::findObjectsOfType<Nuvak::NuvakEcsYondraIntegration::GameObjectEntity>())
+      if (g->entity.IsAlive() && g->entity.HasComponent<T>()) ++n;
+    return n;
+  }
+};
+
+}  // namespace TheGame::Scripts::test
