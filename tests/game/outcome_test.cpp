@@ -1,6 +1,7 @@
 #include "tests/game/outcome_test.hpp"
 
 #include <any>
+#include <memory>
 
 #include "bridge/authoring/serialized_component.hpp"
 #include "game/controller/controller_serialized.hpp"
@@ -8,6 +9,8 @@
 #include "game/level_end/level_end_permit_system.hpp"
 #include "game/level_end_panels/level_end_comp.hpp"
 #include "platform/core/component_type.hpp"
+#include "platform/sdk/sdk_journal.hpp"
+#include "shell/ads/ad_service.hpp"
 
 namespace TheGame::Scripts::test {
 
@@ -49,6 +52,21 @@ void OutcomeTest::SetUp() {
   WriteAsset("prefabs/FailedPopup.prefab.json", R"({"id": "failed", "name": "FailedPopup", "components": [
       {"type": "GameObjectEntity"}, {"type": "SkipButtonLinkSerialized", "skipBtn": "#failed/Skip"}],
     "children": [{"name": "Skip", "components": [{"type": "GameObjectEntity"}]}]})");
+}
+
+OutcomeTest::HeldAds& OutcomeTest::HoldAds() {
+  WriteRemoteConfig({{"win_inter_interval", 0}, {"fail_inter_interval", 0}});
+  auto ads = std::make_unique<HeldAds>();
+  HeldAds& held = *ads;
+  Services::Ads::AdService::SetHandler(std::move(ads));
+  return held;
+}
+
+std::vector<plat::Json> OutcomeTest::Published(const std::string& call) {
+  std::vector<plat::Json> data;
+  for (const plat::SdkJournalEntry& e : plat::SdkJournal::entriesOf("publisher"))
+    if (e.call == call) data.push_back(e.data);
+  return data;
 }
 
 void OutcomeTest::LoadOutcome(const std::function<void(plat::Json&)>& change) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bridge/authoring/game_object_entity.hpp"
 #include "ecs/entity.hpp"
@@ -16,15 +17,45 @@
 #include "game/level/level_settings.hpp"
 #include "game/level/level_state.hpp"
 #include "platform/core/find_objects.hpp"
+#include "platform/io/json.hpp"
+#include "shell/ads/i_ad_handler.hpp"
 #include "tests/game/game_test.hpp"
 
 namespace TheGame::Scripts::test {
 
 class OutcomeTest : public GameTest {
  protected:
-  static constexpr float Frame = 1.0f / 60.0f;
+  /// An advertisement back end whose interstitials stay open until Close.
+  class HeldAds : public Services::Ads::IAdHandler {
+   public:
+    int inters = 0;
+    InterClosedCallback pending;
+
+    void Load() override {}
+    bool IsShowingAd() override { return static_cast<bool>(pending); }
+    void ShowInter(InterClosedCallback callback) override {
+      ++inters;
+      pending = std::move(callback);
+    }
+    void ShowRewarded(RewardedCallback callback) override { callback(false); }
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    bool HasRewarded() override { return false; }
+    bool HasInter() override { return true; }
+    /// Closes the open interstitial: its callback runs now.
+    void Close() {
+      InterClosedCallback callback = std::move(pending);
+      pending = nullptr;
+      if (callback) callback();
+    }
+  };
 
   void SetUp() override;
+
+  /// Interstitials without pacing, held open by the returned back end.
+  HeldAds& HoldAds();
+  /// The SDK journal's publisher entries of one call ("levelCompleted", "customEvent").
+  static std::vector<plat::Json> Published(const std::string& call);
 
   /// Writes "Outcome" (after `change` edited it) and loads it.
   void LoadOutcome(const std::function<void(plat::Json&)>& change = {});
