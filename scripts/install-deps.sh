@@ -7,7 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev
   libbullet-dev libbox2d-dev
-  libepoxy-dev libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri libstb-dev libimgui-dev fonts-dejavu-core
+  libimgui-dev libstb-dev fonts-dejavu-core
+  libepoxy-dev libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
   libsdl2-dev libsdl2-mixer-dev
 )
 

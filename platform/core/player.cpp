@@ -24,7 +24,7 @@ struct HookEntry {
   Player::Hook hook;
 };
 
-constexpr std::size_t phaseCount = 6;
+constexpr std::size_t phaseCount = 7;
 std::array<std::vector<HookEntry>, phaseCount> hooks;
 std::uint64_t nextHookId = 1;
 
@@ -131,6 +131,7 @@ void Player::frame(float unscaledDeltaTime) {
   detail::Lifecycle::runLateUpdates();
   runHooks(PlayerPhase::Layout);
   detail::Lifecycle::runOnGui();
+  runHooks(PlayerPhase::Gui);
   detail::RoutineRunner::resumeEndOfFrame();
   detail::Lifecycle::flushDestroys();
   runHooks(PlayerPhase::FrameEnd);

@@ -8,9 +8,9 @@
 //     automatic, then trigger and collision calls);
 //   updates (in the order scripts were awoken); routines (next frame, timed,
 //     condition and async waits); Animation hooks (animators, particles, audio);
-//   late updates; Layout hooks (layout, drawing); on-GUI calls;
-//   end-of-frame routines; deferred destroys; FrameEnd hooks (debug lines expire);
-//   after a frame in which Application::quit was called, the quit's end.
+//   late updates; Layout hooks (layout, drawing); on-GUI calls; Gui hooks (the
+//   GUI frame ends, a renderer draws it); end-of-frame routines; deferred destroys; FrameEnd hooks (debug
+//   lines expire); after a frame in which Application::quit was called, the quit's end.
 // Headless runs use virtual frames of 1/60 s unless set otherwise.
 // Hooks are small ordered lists: lower `order` first, then registration order.
 
@@ -19,7 +19,18 @@
 
 namespace plat {
 
-enum class PlayerPhase { FrameStart, Input, FixedStep, Animation, Layout, FrameEnd };
+class Script;
+
+/// Run around each script's on-GUI call, so that the GUI layer can keep its
+/// state (matrix, colour, groups) per call. `end` runs also when the call
+/// throws. Each is read when the call needs it: installed during a call, the
+/// end of that call already runs.
+struct GuiCallHooks {
+  void (*begin)(Script& script) = nullptr;
+  void (*end)() = nullptr;
+};
+
+enum class PlayerPhase { FrameStart, Input, FixedStep, Animation, Layout, Gui, FrameEnd };
 
 class Player {
  public:
@@ -31,6 +42,10 @@ class Player {
   };
   static HookId addHook(PlayerPhase phase, Hook hook, int order = 0);
   static void removeHook(HookId id);
+
+  /// At most one pair (the GUI layer's); an empty pair removes it.
+  static void setGuiCallHooks(GuiCallHooks hooks) { guiCallHooks_ = hooks; }
+  static const GuiCallHooks& guiCallHooks() { return guiCallHooks_; }
 
   /// One frame with the configured frame time (virtual, or measured when realtime).
   static void frame();
@@ -56,6 +71,7 @@ class Player {
   static inline float virtualFrameTime_ = 1.0f / 60.0f;
   static inline bool realtime_ = false;
   static inline bool inFrame_ = false;
+  static inline GuiCallHooks guiCallHooks_;
 };
 
 }  // namespace plat

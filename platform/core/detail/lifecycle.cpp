@@ -7,6 +7,7 @@
 #include "base/log.hpp"
 #include "platform/core/behaviour.hpp"
 #include "platform/core/detail/routine_runner.hpp"
+#include "platform/core/player.hpp"
 #include "platform/core/scene_registry.hpp"
 #include "platform/core/time.hpp"
 
@@ -330,7 +331,15 @@ void Lifecycle::runLateUpdates() {
   runScripts("lateUpdate", [](Script& s) { s.lateUpdate(); });
 }
 void Lifecycle::runOnGui() {
-  runScripts("onGui", [](Script& s) { s.onGui(); });
+  runScripts("onGui", [](Script& s) {
+    if (auto begin = Player::guiCallHooks().begin) begin(s);
+    struct End {
+      ~End() {
+        if (auto end = Player::guiCallHooks().end) end();
+      }
+    } end;
+    s.onGui();
+  });
 }
 
 void Lifecycle::resetForTests() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/core/destroy.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/player.hpp"
@@ -52,6 +54,7 @@ TEST_F(PlayerTest, OneFrameRunsThePhasesInOrder) {
   hook(PlayerPhase::FixedStep, "fixedHook");
   hook(PlayerPhase::Animation, "animation");
   hook(PlayerPhase::Layout, "layout");
+  hook(PlayerPhase::Gui, "gui");
   hook(PlayerPhase::FrameEnd, "frameEnd");
   auto& s = GameObject::create("S").addComponent<Full>();
   s.label = "s";
@@ -60,8 +63,29 @@ TEST_F(PlayerTest, OneFrameRunsThePhasesInOrder) {
   destroy(s.gameObject());
   frame(0.02f);
   EXPECT_EQ(trace(), (Lines{"frameStart", "input", "s:fixedUpdate", "fixedHook", "s:update", "routine",
-                            "animation", "s:lateUpdate", "layout", "s:onGui", "endOfFrameRoutine",
+                            "animation", "s:lateUpdate", "layout", "s:onGui", "gui", "endOfFrameRoutine",
                             "s:onDisable", "s:onDestroy", "frameEnd"}));
+}
+
+TEST_F(PlayerTest, GuiCallHooksEncloseEachOnGuiCallAlsoWhenItThrows) {
+  struct Drawer : Script {
+    bool fail = false;
+    void onGui() override {
+      trace().push_back(name() + ":onGui");
+      if (fail) throw std::runtime_error("broken panel");
+    }
+  };
+  Player::setGuiCallHooks(
+      {[](Script& s) { trace().push_back("begin " + s.name()); }, [] { trace().push_back("end"); }});
+  auto& a = GameObject::create("A").addComponent<Drawer>();
+  GameObject::create("B").addComponent<Drawer>();
+  a.fail = true;
+  frames(1);
+  trace().clear();
+  frames(1);
+  Player::setGuiCallHooks({});
+  EXPECT_EQ(trace(), (Lines{"begin A", "A:onGui", "end", "begin B", "B:onGui", "end"}));
+  EXPECT_TRUE(log().contains("broken panel"));
 }
 
 TEST_F(PlayerTest, HooksRunByOrderThenRegistration) {
