@@ -84,7 +84,9 @@ std::vector<Vector2> fillPolygon(FillMethod method, float amount) {
     const Vector2 d{corner.x - center.x, corner.y - center.y};
     if (std::abs(d.x) < 1e-6f && std::abs(d.y) < 1e-6f) continue;
     float a = std::atan2(d.y, d.x);
-    while (a >= start) a -= 2.0f * pi;  // the first time the sweep meets it
+    // Where the sweep meets it: an angle in [start - 2 pi, start).
+    while (a >= start) a -= 2.0f * pi;
+    while (a < start - 2.0f * pi) a += 2.0f * pi;
     if (a > end) corners.push_back(a);
   }
   std::sort(corners.begin(), corners.end(), std::greater<>());

@@ -82,8 +82,12 @@ GameObject& GlTest::box(Vector3 position, Vector3 scale, Color color) {
 }
 
 const Texture2D& GlTest::render() {
+  return renderWith([] { renderer_->draw(SceneSnapshot::capture(), kWidth, kHeight); });
+}
+
+const Texture2D& GlTest::renderWith(const std::function<void()>& draw) {
   target_->bind();
-  renderer_->draw(SceneSnapshot::capture(), kWidth, kHeight);
+  draw();
   picture_ = ScreenCapture::captureScreenshotAsTexture(kWidth, kHeight);
   return *picture_;
 }

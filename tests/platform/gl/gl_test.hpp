@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,8 @@ class GlTest : public testkit::EngineTest {
 
   /// Draws the scene as it is now and reads it back (kept as the test's picture).
   const Texture2D& render();
+  /// Reads back what `draw` paints over the whole target (kept as the test's picture).
+  const Texture2D& renderWith(const std::function<void()>& draw);
   const Texture2D& picture() const { return *picture_; }
   /// The picture's pixel at (x, y) from the bottom left.
   Color32 at(int x, int y) const { return picture_->getPixel32(x, y); }
