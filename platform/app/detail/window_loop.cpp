@@ -1,4 +1,6 @@
 #include <SDL.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
 
 #include "platform/app/detail/frame_count.hpp"
 #include "platform/app/detail/run_loops.hpp"
@@ -20,6 +22,9 @@ int runWindowed(const AppOptions& options) {
   if (!window) return 1;
   std::unique_ptr<SoundOutput> sound = SoundOutput::open();
   FrameRenderer renderer;
+  // ImGui's window back end brings the clipboard and mouse cursors; its input
+  // comes through the platform's (events are not passed to it).
+  ImGui_ImplSDL2_InitForOpenGL(window->handle(), window->glContext());
   SdlEventInput input;
   FramePacer pacer;
   const ScreenshotSchedule schedule(options);
@@ -41,6 +46,9 @@ int runWindowed(const AppOptions& options) {
       if (happened == WindowEvent::Resized) fitScreen();
     }
     if (Application::isQuitting()) break;
+    ImGui_ImplSDL2_NewFrame();
+    // GUI coordinates are drawable pixels already.
+    ImGui::GetIO().DisplayFramebufferScale = {1.0f, 1.0f};
     Player::frame();
     if (sound) sound->sync();
 
@@ -53,6 +61,7 @@ int runWindowed(const AppOptions& options) {
     pacer.wait();
   }
   Player::setRealtime(false);
+  ImGui_ImplSDL2_Shutdown();
   return allWritten ? 0 : 1;
 }
 
