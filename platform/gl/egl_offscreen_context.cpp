@@ -43,9 +43,8 @@ std::unique_ptr<EglOffscreenContext> EglOffscreenContext::create() {
     base::Log::error(eglProblem("no surfaceless display"));
     return nullptr;
   }
-  auto fail = [display](std::string_view what) {
+  auto fail = [](std::string_view what) {
     base::Log::error(eglProblem(what));
-    eglTerminate(display);
     return nullptr;
   };
   if (!hasExtension(eglQueryString(display, EGL_EXTENSIONS), "EGL_KHR_surfaceless_context"))
@@ -86,8 +85,9 @@ std::unique_ptr<EglOffscreenContext> EglOffscreenContext::create() {
 
 EglOffscreenContext::~EglOffscreenContext() {
   eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+  // The display stays initialised: it is one per process, shared by every
+  // context on it, and terminating it would pull the driver from under them.
   eglDestroyContext(display_, context_);
-  eglTerminate(display_);
 }
 
 bool EglOffscreenContext::makeCurrent() {

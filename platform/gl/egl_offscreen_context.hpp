@@ -1,7 +1,8 @@
 #pragma once
 // An OpenGL 3.3 core context without a window, display server or GPU: EGL on
 // the "surfaceless" platform (Mesa's software renderer). It is current on the
-// creating thread from create() on; drawing goes into a Framebuffer.
+// creating thread from create() on; drawing goes into a Framebuffer. The
+// display it lives on is initialised once per process and kept.
 
 #include <memory>
 

@@ -23,6 +23,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
+#include "tests/platform/app/headless_options.hpp"
 
 namespace plat {
 namespace {
@@ -76,21 +77,14 @@ class AppPicturesTest : public testkit::EngineTest {
     rect.gameObject().addComponent<Image>().setColor(Color::green());
   }
 
-  AppOptions headless(int frames) const {
-    AppOptions options;
-    options.headless = true;
-    options.width = 90;
-    options.height = 160;
-    options.frames = frames;
-    return options;
-  }
-
-  const std::filesystem::path folder = std::filesystem::path(NUV_TEST_OUTPUT) / "app-runner-test";
+  // One per test: ctest runs tests side by side.
+  const std::filesystem::path folder = std::filesystem::path(NUV_TEST_OUTPUT) /
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(AppPicturesTest, HeadlessPicturesAreDrawnOffscreenOnTheFramesAskedFor) {
   buildScene();
-  AppOptions options = headless(4);
+  AppOptions options = test::headlessOptions(4);
   options.screenshotFile = folder / "shot.png";
   options.screenshotFrame = 3;
   options.screenshotEvery = 2;
@@ -111,7 +105,7 @@ TEST_F(AppPicturesTest, HeadlessPicturesAreDrawnOffscreenOnTheFramesAskedFor) {
 TEST_F(AppPicturesTest, AWindowedRunShowsWhatAHeadlessRunDrawsOffscreen) {
   // SDL draws this window offscreen (the test environment picks its offscreen video driver).
   buildScene();
-  AppOptions options = headless(2);
+  AppOptions options = test::headlessOptions(2);
   options.screenshotFile = folder / "headless.png";
   options.screenshotFrame = 2;
   ASSERT_EQ(AppRunner::run(options), 0);
@@ -131,7 +125,7 @@ TEST_F(AppPicturesTest, AWindowedRunShowsWhatAHeadlessRunDrawsOffscreen) {
 TEST_F(AppPicturesTest, APictureThatCannotBeWrittenFailsTheRunButNotTheGame) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "file") << "x";
-  AppOptions options = headless(3);
+  AppOptions options = test::headlessOptions(3);
   options.screenshotFile = folder / "file" / "shot.png";
   options.screenshotFrame = 1;
   EXPECT_EQ(AppRunner::run(options), 1);

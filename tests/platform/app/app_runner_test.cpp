@@ -8,6 +8,7 @@
 #include "platform/core/time.hpp"
 #include "platform/input/screen.hpp"
 #include "platform/testkit/engine_test.hpp"
+#include "tests/platform/app/headless_options.hpp"
 
 namespace plat {
 namespace {
@@ -22,20 +23,10 @@ class QuitOnFifthUpdate : public Script {
   int updates_ = 0;
 };
 
-class AppRunnerTest : public testkit::EngineTest {
- protected:
-  static AppOptions headless(int frames) {
-    AppOptions options;
-    options.headless = true;
-    options.width = 90;
-    options.height = 160;
-    options.frames = frames;
-    return options;
-  }
-};
+using AppRunnerTest = testkit::EngineTest;
 
 TEST_F(AppRunnerTest, AHeadlessRunTakesVirtualFramesOnTheScreenItIsGivenThenQuits) {
-  EXPECT_EQ(AppRunner::run(headless(12)), 0);
+  EXPECT_EQ(AppRunner::run(test::headlessOptions(12)), 0);
   EXPECT_EQ(Time::frameCount(), 12);
   EXPECT_NEAR(Time::unscaledTime(), 12.0 / 60.0, 1e-5);
   EXPECT_EQ(Screen::width(), 90);
@@ -45,7 +36,7 @@ TEST_F(AppRunnerTest, AHeadlessRunTakesVirtualFramesOnTheScreenItIsGivenThenQuit
 
 TEST_F(AppRunnerTest, AnApplicationThatQuitsEndsTheRun) {
   GameObject::create("Quitter").addComponent<QuitOnFifthUpdate>();
-  EXPECT_EQ(AppRunner::run(headless(0)), 0);  // no frame limit
+  EXPECT_EQ(AppRunner::run(test::headlessOptions(0)), 0);  // no frame limit
   EXPECT_EQ(Time::frameCount(), 5);
 }
 

@@ -14,7 +14,9 @@ namespace plat::test {
 namespace {
 
 struct ScreenCaptureTest : GlTest {
-  std::filesystem::path folder = std::filesystem::path(NUV_FAILED_PICTURES).parent_path() / "capture-test";
+  // One per test: ctest runs tests side by side.
+  std::filesystem::path folder = std::filesystem::path(NUV_FAILED_PICTURES).parent_path() /
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
   void TearDown() override {
     std::filesystem::remove_all(folder);
     GlTest::TearDown();
