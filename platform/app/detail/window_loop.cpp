@@ -53,7 +53,10 @@ int runWindowed(const AppOptions& options) {
     if (sound) sound->sync();
 
     const Vector2Int size = window->drawableSize();
-    if (size.x < 1 || size.y < 1) continue;  // minimised
+    if (size.x < 1 || size.y < 1) {  // minimised: nothing to show, and no swap to wait on
+      SDL_Delay(10);
+      continue;
+    }
     renderer.draw(size.x, size.y);
     for (const auto& file : schedule.filesFor(frame))
       allWritten = ScreenCapture::captureScreenshot(file, size.x, size.y) && allWritten;
