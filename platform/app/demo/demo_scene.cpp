@@ -10,6 +10,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/script.hpp"
+#include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/fx/particle_system.hpp"
 #include "platform/input/input.hpp"
@@ -132,7 +133,7 @@ class Tapper : public Script {
   void settle() {
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       Transform& t = boxes[i]->transform();
-      t.setPosition(Vector3::moveTowards(t.position(), homes[i], 0.02f));
+      t.setPosition(Vector3::moveTowards(t.position(), homes[i], 1.2f * Time::deltaTime()));
     }
   }
 
