@@ -36,6 +36,14 @@ class UiPainterTest : public GlTest {
     GlTest::TearDown();
   }
 
+  /// A fresh engine for the next case of a table; the renderer's GUI back end
+  /// goes before the GUI context does and comes back with the new one.
+  void restartFrame() {
+    frame_.reset();
+    restart();
+    frame_.emplace();
+  }
+
   /// Runs one Player frame and draws it.
   const Texture2D& renderFrame() {
     frames(1);
@@ -122,7 +130,7 @@ TEST_F(UiPainterTest, AnImageCoversWhereTheCanvasPutsItCutToItsFillAmount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    restart();
+    restartFrame();
     camera();
     // Scaled to half size: canvas units are two pixels.
     Canvas& ui = canvas(0, Vector2{2.0f * kWidth, 2.0f * kHeight});
