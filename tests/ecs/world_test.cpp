@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <limits>
 #include <typeindex>
 
@@ -156,6 +157,55 @@ TEST_F(WorldOps, DestroyRunsResetHooksAndTheHookMayChangeTheWorld) {
   for (int i : {2, 3}) {
     EXPECT_EQ(all[static_cast<std::size_t>(i)].GetComponent<HealthComp>().value, i);
     EXPECT_FLOAT_EQ(all[static_cast<std::size_t>(i)].GetComponent<PositionComp>().x, static_cast<float>(i));
+  }
+}
+
+TEST_F(WorldOps, OneChangeRemovingSeveralComponentsResetsThemInAscendingIdOrder) {
+  std::vector<int> resets;
+  auto record = [&resets]<class T>(T&) { resets.push_back(ComponentIdManager::GetComponentId<T>()); };
+  world->SetCustomReset<PositionComp>(record);
+  world->SetCustomReset<VelocityComp>(record);
+  world->SetCustomReset<HealthComp>(record);
+  world->SetCustomReset<ResourceComp>(record);
+  Filter<HealthComp> healthy;
+  Bind(healthy);
+  const int position = ComponentIdManager::GetComponentId<PositionComp>();
+  const int velocity = ComponentIdManager::GetComponentId<VelocityComp>();
+  const int health = ComponentIdManager::GetComponentId<HealthComp>();
+  const int resource = ComponentIdManager::GetComponentId<ResourceComp>();
+  const std::vector<std::type_index> dropped{typeid(ResourceComp), typeid(PositionComp),
+                                             typeid(VelocityComp)};
+
+  struct Case {
+    const char* name;
+    std::function<void(Entity)> change;
+    std::vector<int> expected;
+  };
+  const std::vector<Case> cases{
+      {"destroy", [](Entity e) { e.Destroy(); }, {position, velocity, health, resource}},
+      {"bulk removal", [&](Entity e) { e.RemoveComponents(dropped); }, {position, velocity, resource}},
+      {"queued removals applied as one move",
+       [&](Entity e) {
+         healthy.ForEach([&](Entity visited) {
+           if (visited == e) e.RemoveComponents(dropped);
+         });
+       },
+       {position, velocity, resource}},
+      {"queued destroy",
+       [&](Entity e) {
+         healthy.ForEach([&](Entity visited) {
+           if (visited == e) e.Destroy();
+         });
+       },
+       {position, velocity, health, resource}},
+  };
+  for (const Case& c : cases) {
+    Entity e = world->NewEntity();
+    e.AddComponents({std::any(ResourceComp{}), std::any(HealthComp{}), std::any(VelocityComp{}),
+                     std::any(PositionComp{})});
+    resets.clear();
+    c.change(e);
+    EXPECT_EQ(resets, c.expected) << c.name;
   }
 }
 
