@@ -7,7 +7,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "ecs/type_id_hash_table.hpp"
+#include "ecs/detail/type_id_hash_table.hpp"
 #include "ecs/type_manager.hpp"
 
 namespace Nuvak::Ecs {
@@ -26,7 +26,7 @@ class ComponentIdManager {
     if (numberOfComponents < 0) Init();
     const std::int32_t id = Detail::ComponentIdOf<T>::value;
     if (id < 0)
-      throw EcsException("ComponentIdManager.GetComponentId: " + SimpleTypeName<T>() +
+      throw EcsException("ComponentIdManager.GetComponentId: " + base::shortTypeName<T>() +
                          " is not a registered component type");
     return id;
   }

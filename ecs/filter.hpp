@@ -23,8 +23,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "ecs/archetype_lock.hpp"
-#include "ecs/query.hpp"
+#include "ecs/detail/archetype_lock.hpp"
+#include "ecs/detail/query.hpp"
 #include "ecs/world.hpp"
 
 namespace Nuvak::Ecs {

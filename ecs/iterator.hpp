@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "ecs/archetype_lock.hpp"
+#include "ecs/detail/archetype_lock.hpp"
 #include "ecs/filter.hpp"
 
 namespace Nuvak::Ecs {

@@ -6,7 +6,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "ecs/type_id_hash_table.hpp"
+#include "ecs/detail/type_id_hash_table.hpp"
 #include "ecs/type_manager.hpp"
 
 namespace Nuvak::Ecs {
@@ -25,7 +25,8 @@ class TagIdManager {
     if (numberOfTags < 0) Init();
     const std::int32_t id = Detail::TagIdOf<T>::value;
     if (id < 0)
-      throw EcsException("TagIdManager.GetTagId: " + SimpleTypeName<T>() + " is not a registered tag type");
+      throw EcsException("TagIdManager.GetTagId: " + base::shortTypeName<T>() +
+                         " is not a registered tag type");
     return id;
   }
   static std::int32_t GetTagId(std::type_index type);

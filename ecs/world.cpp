@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "base/log.hpp"
-#include "ecs/bit_set_factory.hpp"
 #include "ecs/debug_name_comp.hpp"
+#include "ecs/detail/bit_set_factory.hpp"
 
 namespace Nuvak::Ecs {
 

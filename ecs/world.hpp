@@ -14,17 +14,17 @@
 #include <utility>
 #include <vector>
 
-#include "ecs/archetype_map.hpp"
 #include "ecs/component_id_manager.hpp"
-#include "ecs/component_operation.hpp"
-#include "ecs/destroy_operation.hpp"
+#include "ecs/detail/archetype_map.hpp"
+#include "ecs/detail/component_operation.hpp"
+#include "ecs/detail/destroy_operation.hpp"
+#include "ecs/detail/entity_data_list.hpp"
+#include "ecs/detail/query.hpp"
+#include "ecs/detail/tag_operation.hpp"
 #include "ecs/dynamic_array.hpp"
 #include "ecs/ecs_exception.hpp"
 #include "ecs/entity.hpp"
-#include "ecs/entity_data_list.hpp"
-#include "ecs/query.hpp"
 #include "ecs/tag_id_manager.hpp"
-#include "ecs/tag_operation.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -115,7 +115,7 @@ class World {
   [[noreturn]] void ThrowBadHandle(EntityId id, const char* operation, const std::string& typeName) const;
   template <class T>
   static const std::string& NameOf() {
-    static const std::string name = SimpleTypeName<T>();
+    static const std::string name = base::shortTypeName<T>();
     return name;
   }
   static const std::string& NoName() {

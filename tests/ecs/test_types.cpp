@@ -38,10 +38,17 @@ void ExpectConsistent(World& world) {
   }
 }
 
-WorldTest::WorldTest() {
+void WorldTest::SetUp() {
+  ProcessStateTest::SetUp();
   EnsureTestTypes();
   world = std::make_unique<World>();
   manager = std::make_unique<SystemManager>(*world);
+}
+
+void WorldTest::TearDown() {
+  manager.reset();
+  world.reset();
+  ProcessStateTest::TearDown();
 }
 
 }  // namespace EcsTest

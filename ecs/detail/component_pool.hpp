@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "ecs/block_array.hpp"
+#include "base/type_name.hpp"
+#include "ecs/detail/block_array.hpp"
+#include "ecs/detail/i_component_pool.hpp"
+#include "ecs/detail/pending_resets.hpp"
 #include "ecs/ecs_exception.hpp"
-#include "ecs/i_component_pool.hpp"
-#include "ecs/pending_resets.hpp"
-#include "ecs/type_name.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -105,8 +105,8 @@ class ComponentPool final : public IComponentPool {
   static const T& Cast(const std::any& value, const char* operation) {
     const T* typed = std::any_cast<T>(&value);
     if (typed == nullptr)
-      throw EcsException(std::string("ComponentPool<") + SimpleTypeName<T>() + ">." + operation +
-                         ": the value is not a " + SimpleTypeName<T>());
+      throw EcsException(std::string("ComponentPool<") + base::shortTypeName<T>() + ">." + operation +
+                         ": the value is not a " + base::shortTypeName<T>());
     return *typed;
   }
   template <class Hook>
@@ -114,8 +114,8 @@ class ComponentPool final : public IComponentPool {
     if (!hook.has_value()) return {};
     const Hook* typed = std::any_cast<Hook>(&hook);
     if (typed == nullptr)
-      throw EcsException(std::string("ComponentPool<") + SimpleTypeName<T>() + ">." + operation +
-                         ": the hook does not take a " + SimpleTypeName<T>());
+      throw EcsException(std::string("ComponentPool<") + base::shortTypeName<T>() + ">." + operation +
+                         ": the hook does not take a " + base::shortTypeName<T>());
     return *typed;
   }
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "ecs/i_component_pool.hpp"
+#include "ecs/detail/i_component_pool.hpp"
 
 namespace Nuvak::Ecs {
 

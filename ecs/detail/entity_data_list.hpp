@@ -3,9 +3,9 @@
 // reuse advances the slot's generation; the table never shrinks. Records sit
 // in blocks, so growing the table neither copies nor moves them.
 
-#include "ecs/block_array.hpp"
+#include "ecs/detail/block_array.hpp"
+#include "ecs/detail/entity_data.hpp"
 #include "ecs/dynamic_array.hpp"
-#include "ecs/entity_data.hpp"
 
 namespace Nuvak::Ecs {
 

@@ -1,4 +1,4 @@
-#include "ecs/entity_data_list.hpp"
+#include "ecs/detail/entity_data_list.hpp"
 
 #include <limits>
 

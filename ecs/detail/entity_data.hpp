@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "ecs/disabled_component.hpp"
+#include "ecs/detail/disabled_component.hpp"
 
 namespace Nuvak::Ecs {
 

@@ -1,4 +1,4 @@
-#include "ecs/archetype.hpp"
+#include "ecs/detail/archetype.hpp"
 
 #include "ecs/tag_id_manager.hpp"
 

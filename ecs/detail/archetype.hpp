@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ecs/bit_set.hpp"
-#include "ecs/block_array.hpp"
 #include "ecs/component_id_manager.hpp"
-#include "ecs/component_pool.hpp"
+#include "ecs/detail/bit_set.hpp"
+#include "ecs/detail/block_array.hpp"
+#include "ecs/detail/component_pool.hpp"
 #include "ecs/entity.hpp"
 
 namespace Nuvak::Ecs {
