@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "ecs/detail/type_id_hash_table.hpp"
@@ -23,11 +24,11 @@ class ComponentIdManager {
 
   template <class T>
   static std::int32_t GetComponentId() {
-    if (numberOfComponents < 0) Init();
+    if (numberOfComponents < 0) [[unlikely]]
+      Init();
     const std::int32_t id = Detail::ComponentIdOf<T>::value;
-    if (id < 0)
-      throw EcsException("ComponentIdManager.GetComponentId: " + base::shortTypeName<T>() +
-                         " is not a registered component type");
+    if (id < 0) [[unlikely]]
+      ThrowUnregistered(typeid(T));
     return id;
   }
   template <class T>
@@ -51,6 +52,7 @@ class ComponentIdManager {
 
  private:
   static void CheckId(int id, const char* operation);
+  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowUnregistered(const std::type_info& type);
 
   static inline std::int32_t numberOfComponents = -1;
   static inline std::vector<std::type_index> idToType;

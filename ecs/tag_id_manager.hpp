@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "ecs/detail/type_id_hash_table.hpp"
@@ -22,11 +23,11 @@ class TagIdManager {
 
   template <class T>
   static std::int32_t GetTagId() {
-    if (numberOfTags < 0) Init();
+    if (numberOfTags < 0) [[unlikely]]
+      Init();
     const std::int32_t id = Detail::TagIdOf<T>::value;
-    if (id < 0)
-      throw EcsException("TagIdManager.GetTagId: " + base::shortTypeName<T>() +
-                         " is not a registered tag type");
+    if (id < 0) [[unlikely]]
+      ThrowUnregistered(typeid(T));
     return id;
   }
   static std::int32_t GetTagId(std::type_index type);
@@ -42,6 +43,7 @@ class TagIdManager {
   static void ResetForTests();
 
  private:
+  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowUnregistered(const std::type_info& type);
   static void CheckId(int id, const char* operation);
 
   static inline std::int32_t numberOfTags = -1;

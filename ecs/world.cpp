@@ -33,6 +33,11 @@ void World::ThrowBadHandle(EntityId id, const char* operation, const std::string
   throw EcsException(what + " is not alive (destroyed, or its slot reused)");
 }
 
+void World::ThrowMissing(EntityId id, const char* operation, const char* what, const std::string& typeName) {
+  throw EcsException(std::string("World.") + operation + "<" + typeName + ">: entity " +
+                     std::to_string(id.idx) + "," + std::to_string(id.generationId) + " " + what + typeName);
+}
+
 Entity World::NewEntity() {
   int idx = 0;
   EntityData& data = entityDataList.Add(idx);
@@ -41,8 +46,9 @@ Entity World::NewEntity() {
 
 bool World::IsEntityAlive(EntityId id) const {
   // Free slots hold negative values: only a handle of a generation 0 or more can match.
-  return id.generationId >= 0 && id.idx >= 0 && id.idx < entityDataList.Count() &&
-         entityDataList[id.idx].generationId == id.generationId;
+  return id.generationId >= 0 &&
+         static_cast<unsigned>(id.idx) < static_cast<unsigned>(entityDataList.Count()) &&
+         entityDataList.At(id.idx).generationId == id.generationId;
 }
 
 Archetype* World::Reseat(EntityId id, const BitSet& componentSet, const BitSet& tagSet) {
@@ -54,10 +60,13 @@ Archetype* World::Reseat(EntityId id, const BitSet& componentSet, const BitSet& 
 }
 
 void World::ChangeArchetype(EntityId id, Archetype* newArchetype) {
-  EntityData& data = entityDataList[id.idx];
+  MoveEntity(entityDataList[id.idx], id, newArchetype);
+}
+
+void World::MoveEntity(EntityData& data, EntityId id, Archetype* newArchetype) {
   Archetype* oldArchetype = data.archetype;
   const int oldRow = data.archetypeIdx;
-  newArchetype->entities.Add() = Entity{id, this};
+  newArchetype->entities.Add() = id;
   data.archetype = newArchetype;
   data.archetypeIdx = newArchetype->entities.Count() - 1;
   auto& newPools = newArchetype->componentPools;
@@ -65,9 +74,6 @@ void World::ChangeArchetype(EntityId id, Archetype* newArchetype) {
     for (auto& pool : newPools) pool->AddComponent();
     return;
   }
-  const int last = oldArchetype->entities.Count() - 1;
-  Entity& lastSlot = oldArchetype->entities[last];
-  const Entity moved = lastSlot;
 
   // Both id lists ascend: a shared component's value moves to the new column
   // (no hook), a dropped one is removed with its reset hook, a new one starts
@@ -86,11 +92,13 @@ void World::ChangeArchetype(EntityId id, Archetype* newArchetype) {
     }
   }
 
+  // The last row takes the vacated one, in the handle list as in every column.
+  const int last = oldArchetype->entities.Count() - 1;
   if (oldRow != last) {
-    oldArchetype->entities[oldRow] = moved;
-    entityDataList[moved.id.idx].archetypeIdx = oldRow;
+    const EntityId moved = oldArchetype->entities.At(last);
+    oldArchetype->entities.At(oldRow) = moved;
+    entityDataList.At(moved.idx).archetypeIdx = oldRow;
   }
-  lastSlot = Entity{};
   oldArchetype->entities.RemoveLast();
 }
 
@@ -104,12 +112,11 @@ void World::RemoveRow(EntityData& data) {
   Archetype& archetype = *data.archetype;
   const int row = data.archetypeIdx;
   const int last = archetype.entities.Count() - 1;
-  const Entity moved = archetype.entities[last];
-  archetype.entities[row] = moved;
-  archetype.entities[last] = Entity{};
+  const EntityId moved = archetype.entities.At(last);
+  archetype.entities.At(row) = moved;
   for (auto& pool : archetype.componentPools) pool->SwapAndRemove(row);
   archetype.entities.RemoveLast();
-  if (row != last) entityDataList[moved.id.idx].archetypeIdx = row;
+  if (row != last) entityDataList.At(moved.idx).archetypeIdx = row;
 }
 
 void World::DestroyEntity(EntityId id) {
@@ -122,7 +129,7 @@ void World::DestroyEntity(EntityId id) {
     }
     RemoveRow(data);
   }
-  entityDataList.Free(id.idx);
+  FreeSlot(id.idx);
   archetypeMap.pendingResets.Run();
 }
 
@@ -257,7 +264,7 @@ void World::ApplyQueues() {
       world.applyingComponentOperations.numberOfItems = 0;
       world.applyingTagOperations.numberOfItems = 0;
       for (int i = settled; i < world.changedEntities.numberOfItems; ++i)
-        world.entityDataList[world.changedEntities[i].idx].pendingChange = -1;
+        world.pendingChangeOf_[static_cast<std::size_t>(world.changedEntities[i].idx)] = -1;
       world.pendingChanges_.clear();
       world.pendingSets_.clear();
     }
@@ -268,11 +275,13 @@ void World::ApplyQueues() {
     if (!IsEntityAlive(id)) continue;
     EntityData& data = entityDataList[id.idx];
     if (data.archetype != nullptr) RemoveRow(data);
-    entityDataList.Free(id.idx);
+    FreeSlot(id.idx);
     archetypeMap.pendingResets.Run();
   }
 
   changedEntities.numberOfItems = 0;
+  if (pendingChangeOf_.size() < static_cast<std::size_t>(entityDataList.Count()))
+    pendingChangeOf_.resize(static_cast<std::size_t>(entityDataList.Count()), -1);
   const int componentOperations = applyingComponentOperations.numberOfItems;
   for (int i = 0; i < componentOperations; ++i) {
     const ComponentOperation& operation = applyingComponentOperations[i];
@@ -300,12 +309,13 @@ void World::ApplyQueues() {
   // in the archetype of its final sets.
   for (const int changed = changedEntities.numberOfItems; settled < changed; ++settled) {
     const EntityId id = changedEntities[settled];
-    EntityData& data = entityDataList[id.idx];
-    if (data.pendingChange < 0) continue;
+    std::int32_t& pending = pendingChangeOf_[static_cast<std::size_t>(id.idx)];
+    if (pending < 0) continue;
+    EntityData& data = entityDataList.At(id.idx);
     bool created = false;
-    Archetype* archetype = PendingTarget(data, created);
-    data.pendingChange = -1;
-    if (archetype != data.archetype) ChangeArchetype(id, archetype);
+    Archetype* archetype = PendingTarget(data, pending, created);
+    pending = -1;
+    if (archetype != data.archetype) MoveEntity(data, id, archetype);
     if (created) UpdateQueries(archetype);
   }
   pendingChanges_.clear();
@@ -316,21 +326,22 @@ void World::ApplyQueues() {
     const ComponentOperation& operation = applyingComponentOperations[i];
     if (!operation.componentValue.has_value() || !IsEntityAlive(operation.entityId)) continue;
     EntityData& data = entityDataList[operation.entityId.idx];
-    if (!ComponentSet(data).IsBitSet(operation.componentId)) continue;
-    IComponentPool* pool = data.archetype->GetComponentPool(operation.componentId);
+    IComponentPool* pool =
+        data.archetype != nullptr ? data.archetype->GetComponentPool(operation.componentId) : nullptr;
     if (pool != nullptr) pool->SetNewComponent(data.archetypeIdx, operation.componentValue);
   }
   archetypeMap.pendingResets.Run();
 }
 
 void World::AddPending(EntityId id, Archetype::Step step, int changeId) {
-  EntityData& data = entityDataList[id.idx];
-  if (data.pendingChange < 0) {
-    data.pendingChange = static_cast<std::int32_t>(pendingChanges_.size());
+  std::int32_t& pending = pendingChangeOf_[static_cast<std::size_t>(id.idx)];
+  if (pending < 0) {
+    pending = static_cast<std::int32_t>(pendingChanges_.size());
     pendingChanges_.push_back({step, changeId, -1});
     return;
   }
-  PendingChange& change = pendingChanges_[static_cast<std::size_t>(data.pendingChange)];
+  const EntityData& data = entityDataList.At(id.idx);
+  PendingChange& change = pendingChanges_[static_cast<std::size_t>(pending)];
   if (change.sets < 0) {
     change.sets = static_cast<int>(pendingSets_.size());
     pendingSets_.push_back({ComponentSet(data), TagSet(data)});
@@ -356,8 +367,8 @@ void World::ApplyStep(PendingSets& sets, Archetype::Step step, int id) {
   }
 }
 
-Archetype* World::PendingTarget(const EntityData& data, bool& created) {
-  const PendingChange& change = pendingChanges_[static_cast<std::size_t>(data.pendingChange)];
+Archetype* World::PendingTarget(const EntityData& data, std::int32_t pending, bool& created) {
+  const PendingChange& change = pendingChanges_[static_cast<std::size_t>(pending)];
   if (change.sets < 0) return StepFrom(data.archetype, change.step, change.id, created);
   const PendingSets& sets = pendingSets_[static_cast<std::size_t>(change.sets)];
   return archetypeMap.GetArchetype(sets.components, sets.tags, created);
@@ -382,11 +393,9 @@ int World::GetNumberOfEntities() const {
 
 // ---- Entity
 
-World& Entity::CheckedWorld(const char* operation) const {
-  if (world == nullptr)
-    throw EcsException(std::string("Entity.") + operation + ": entity " + std::to_string(id.idx) + "," +
-                       std::to_string(id.generationId) + " has no world (a null or default handle)");
-  return *world;
+void Entity::ThrowNoWorld(const char* operation) const {
+  throw EcsException(std::string("Entity.") + operation + ": entity " + std::to_string(id.idx) + "," +
+                     std::to_string(id.generationId) + " has no world (a null or default handle)");
 }
 
 void Entity::AddComponents(const std::vector<std::any>& values) const {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "ecs/detail/archetype_map.hpp"
 #include "ecs/detail/component_operation.hpp"
 #include "ecs/detail/destroy_operation.hpp"
+#include "ecs/detail/disabled_component.hpp"
 #include "ecs/detail/entity_data_list.hpp"
 #include "ecs/detail/query.hpp"
 #include "ecs/detail/tag_operation.hpp"
@@ -112,7 +114,11 @@ class World {
  private:
   /// The record of a live handle; raises EcsException naming the operation and type otherwise.
   EntityData& Live(EntityId id, const char* operation, const std::string& (*typeName)());
-  [[noreturn]] void ThrowBadHandle(EntityId id, const char* operation, const std::string& typeName) const;
+  [[noreturn, gnu::cold, gnu::noinline]] void ThrowBadHandle(EntityId id, const char* operation,
+                                                             const std::string& typeName) const;
+  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowMissing(EntityId id, const char* operation,
+                                                                  const char* what,
+                                                                  const std::string& typeName);
   template <class T>
   static const std::string& NameOf() {
     static const std::string name = base::shortTypeName<T>();
@@ -139,10 +145,18 @@ class World {
     return edge != nullptr ? edge : FindStep(edge, from, step, id, created);
   }
   /// Looks up (or creates) the archetype of a step not cached yet and caches it in edge.
-  Archetype* FindStep(Archetype*& edge, const Archetype* from, Archetype::Step step, int id, bool& created);
+  [[gnu::noinline]] Archetype* FindStep(Archetype*& edge, const Archetype* from, Archetype::Step step, int id,
+                                        bool& created);
+  /// ChangeArchetype for a record already looked up.
+  void MoveEntity(EntityData& data, EntityId id, Archetype* newArchetype);
   /// Moves the entity to the archetype of the given sets (unconditionally, as the bulk operations do).
   Archetype* Reseat(EntityId id, const BitSet& componentSet, const BitSet& tagSet);
   void RemoveRow(EntityData& data);
+  /// Frees the slot of a destroyed entity with its parked components.
+  void FreeSlot(int idx) {
+    entityDataList.Free(idx);
+    if (!disabledComponents_.empty()) disabledComponents_.erase(idx);
+  }
   void StoreValues(EntityId id, const std::vector<std::any>& values, const std::vector<int>& componentIds);
   void ApplyQueues();
 
@@ -160,12 +174,16 @@ class World {
   };
   void AddPending(EntityId id, Archetype::Step step, int changeId);
   static void ApplyStep(PendingSets& sets, Archetype::Step step, int id);
-  Archetype* PendingTarget(const EntityData& data, bool& created);
+  Archetype* PendingTarget(const EntityData& data, std::int32_t pending, bool& created);
 
   /// The step cache of entities without an archetype.
   Archetype rootEdges_;
   BitSet emptyComponentSet_;
   BitSet emptyTagSet_;
+  /// Parked components by entity slot (kept out of the records, which most entities never need).
+  std::unordered_map<std::int32_t, std::vector<DisabledComponent>> disabledComponents_;
+  /// While queued changes are applied: each slot's entry among pendingChanges_ (-1 for none).
+  std::vector<std::int32_t> pendingChangeOf_;
   std::vector<PendingChange> pendingChanges_;
   std::vector<PendingSets> pendingSets_;
   DynamicArray<ComponentOperation> applyingComponentOperations{32};
@@ -177,9 +195,12 @@ class World {
 // ---- World templates
 
 inline EntityData& World::Live(EntityId id, const char* operation, const std::string& (*typeName)()) {
-  if (id.idx < 0 || id.idx >= entityDataList.Count()) ThrowBadHandle(id, operation, typeName());
-  EntityData& data = entityDataList[id.idx];
-  if (data.generationId != id.generationId || id.generationId < 0) ThrowBadHandle(id, operation, typeName());
+  if (static_cast<unsigned>(id.idx) >= static_cast<unsigned>(entityDataList.Count())) [[unlikely]]
+    ThrowBadHandle(id, operation, typeName());
+  EntityData& data = entityDataList.At(id.idx);
+  // Free slots hold negative values: only a handle of a generation 0 or more can match.
+  if ((data.generationId != id.generationId) | (id.generationId < 0)) [[unlikely]]
+    ThrowBadHandle(id, operation, typeName());
   return data;
 }
 
@@ -194,14 +215,15 @@ void World::AddComponent(EntityId id, T value) {
     operation.componentId = componentId;
     return;
   }
-  if (ComponentSet(data).IsBitSet(componentId)) {
-    (*static_cast<ComponentPool<T>*>(data.archetype->GetComponentPool(componentId)))[data.archetypeIdx] =
-        std::move(value);
-    return;
+  if (data.archetype != nullptr) {
+    if (IComponentPool* present = data.archetype->GetComponentPool(componentId)) {
+      static_cast<ComponentPool<T>*>(present)->components.At(data.archetypeIdx) = std::move(value);
+      return;
+    }
   }
   bool created = false;
   Archetype* archetype = StepFrom(data.archetype, Archetype::AddComponentStep, componentId, created);
-  ChangeArchetype(id, archetype);
+  MoveEntity(data, id, archetype);
   static_cast<ComponentPool<T>*>(archetype->GetComponentPool(componentId))->SetNew(data.archetypeIdx, value);
   if (created) UpdateQueries(archetype);
   archetypeMap.pendingResets.Run();
@@ -218,10 +240,10 @@ void World::RemoveComponent(EntityId id) {
     operation.componentId = componentId;
     return;
   }
-  if (!ComponentSet(data).IsBitSet(componentId)) return;
+  if (data.archetype == nullptr || data.archetype->GetComponentPool(componentId) == nullptr) return;
   bool created = false;
   Archetype* archetype = StepFrom(data.archetype, Archetype::RemoveComponentStep, componentId, created);
-  ChangeArchetype(id, archetype);
+  MoveEntity(data, id, archetype);
   if (created) UpdateQueries(archetype);
   archetypeMap.pendingResets.Run();
 }
@@ -229,16 +251,18 @@ void World::RemoveComponent(EntityId id) {
 template <ComponentType T>
 T& World::GetComponent(EntityId id) {
   EntityData& data = Live(id, "GetComponent", &NameOf<T>);
-  ComponentPool<T>* pool = data.archetype != nullptr ? data.archetype->GetComponentPool<T>() : nullptr;
-  if (pool == nullptr)
-    throw EcsException("World.GetComponent<" + NameOf<T>() + ">: entity " + std::to_string(id.idx) + "," +
-                       std::to_string(id.generationId) + " has no " + NameOf<T>());
-  return (*pool)[data.archetypeIdx];
+  const int componentId = ComponentIdManager::GetComponentId<T>();
+  IComponentPool* pool = data.archetype != nullptr ? data.archetype->GetComponentPool(componentId) : nullptr;
+  if (pool == nullptr) [[unlikely]]
+    ThrowMissing(id, "GetComponent", "has no ", NameOf<T>());
+  return static_cast<ComponentPool<T>*>(pool)->components.At(data.archetypeIdx);
 }
 
 template <ComponentType T>
 bool World::HasComponent(EntityId id) {
-  return ComponentSet(Live(id, "HasComponent", &NameOf<T>)).IsBitSet(ComponentIdManager::GetComponentId<T>());
+  const EntityData& data = Live(id, "HasComponent", &NameOf<T>);
+  const int componentId = ComponentIdManager::GetComponentId<T>();
+  return data.archetype != nullptr && data.archetype->GetComponentPool(componentId) != nullptr;
 }
 
 template <TagType T>
@@ -252,7 +276,7 @@ void World::AddTag(EntityId id) {
   if (TagSet(data).IsBitSet(tagId)) return;
   bool created = false;
   Archetype* archetype = StepFrom(data.archetype, Archetype::AddTagStep, tagId, created);
-  ChangeArchetype(id, archetype);
+  MoveEntity(data, id, archetype);
   if (created) UpdateQueries(archetype);
 }
 
@@ -267,7 +291,7 @@ void World::RemoveTag(EntityId id) {
   if (!TagSet(data).IsBitSet(tagId)) return;
   bool created = false;
   Archetype* archetype = StepFrom(data.archetype, Archetype::RemoveTagStep, tagId, created);
-  ChangeArchetype(id, archetype);
+  MoveEntity(data, id, archetype);
   if (created) UpdateQueries(archetype);
 }
 
@@ -280,37 +304,36 @@ template <ComponentType T>
 void World::DisableComponent(EntityId id) {
   Live(id, "DisableComponent", &NameOf<T>);
   T copy = GetComponent<T>(id);
-  auto& parked = entityDataList[id.idx].disabledComponents;
-  if (!parked) parked = std::make_unique<std::vector<DisabledComponent>>();
-  parked->push_back({ComponentIdManager::GetComponentId<T>(), std::any(std::move(copy))});
+  disabledComponents_[id.idx].push_back({ComponentIdManager::GetComponentId<T>(), std::any(std::move(copy))});
   RemoveComponent<T>(id);
 }
 
 template <ComponentType T>
 void World::EnableComponent(EntityId id) {
-  EntityData& data = Live(id, "EnableComponent", &NameOf<T>);
+  Live(id, "EnableComponent", &NameOf<T>);
   const int componentId = ComponentIdManager::GetComponentId<T>();
-  if (data.disabledComponents) {
-    auto& parked = *data.disabledComponents;
+  if (auto found = disabledComponents_.find(id.idx); found != disabledComponents_.end()) {
+    auto& parked = found->second;
     for (std::size_t i = 0; i < parked.size(); ++i) {
       if (parked[i].componentId != componentId) continue;
       T value = std::any_cast<T>(std::move(parked[i].componentData));
       parked[i] = std::move(parked.back());
       parked.pop_back();
+      if (parked.empty()) disabledComponents_.erase(found);
       AddComponent<T>(id, std::move(value));
       return;
     }
   }
-  throw EcsException("World.EnableComponent<" + NameOf<T>() + ">: entity " + std::to_string(id.idx) + "," +
-                     std::to_string(id.generationId) + " has no disabled " + NameOf<T>());
+  ThrowMissing(id, "EnableComponent", "has no disabled ", NameOf<T>());
 }
 
 template <ComponentType T>
 bool World::HasDisabledComponent(EntityId id) {
   const int componentId = ComponentIdManager::GetComponentId<T>();
-  const EntityData& data = Live(id, "HasDisabledComponent", &NameOf<T>);
-  if (!data.disabledComponents) return false;
-  for (const DisabledComponent& parked : *data.disabledComponents)
+  Live(id, "HasDisabledComponent", &NameOf<T>);
+  const auto found = disabledComponents_.find(id.idx);
+  if (found == disabledComponents_.end()) return false;
+  for (const DisabledComponent& parked : found->second)
     if (parked.componentId == componentId) return true;
   return false;
 }

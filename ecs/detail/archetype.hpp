@@ -4,6 +4,7 @@
 // belonging to the entity in row r of `entities`.
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "ecs/detail/bit_set.hpp"
 #include "ecs/detail/block_array.hpp"
 #include "ecs/detail/component_pool.hpp"
-#include "ecs/entity.hpp"
+#include "ecs/entity_id.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -21,24 +22,21 @@ class Archetype {
   Archetype(const BitSet& componentBitSet, const BitSet& tagBitSet, PendingResets* pendingResets = nullptr);
 
   /// The column of a component id; none when the archetype lacks it.
-  IComponentPool* GetComponentPool(int componentId) {
-    for (std::size_t i = 0; i < componentIds.size(); ++i)
-      if (componentIds[i] == componentId) return componentPools[i].get();
-    return nullptr;
+  IComponentPool* GetComponentPool(int componentId) const {
+    return static_cast<std::size_t>(componentId) < poolById_.size()
+               ? poolById_[static_cast<std::size_t>(componentId)]
+               : nullptr;
   }
   template <class T>
-  ComponentPool<T>* GetComponentPool() {
+  ComponentPool<T>* GetComponentPool() const {
     return static_cast<ComponentPool<T>*>(GetComponentPool(ComponentIdManager::GetComponentId<T>()));
   }
 
   /// The kinds of one-id steps between archetypes whose targets are cached.
   enum Step { AddComponentStep = 0, RemoveComponentStep = 1, AddTagStep = 2, RemoveTagStep = 3 };
-  /// The cached archetype one step away (none until looked up once).
-  Archetype*& Edge(Step step, int id) {
-    auto& edges = edges_[step];
-    if (static_cast<std::size_t>(id) >= edges.size()) edges.resize(static_cast<std::size_t>(id) + 1, nullptr);
-    return edges[static_cast<std::size_t>(id)];
-  }
+  /// The cached archetype one step away (none until looked up once); id is a registered id of the step's
+  /// kind.
+  Archetype*& Edge(Step step, int id) { return edges_[static_cast<std::size_t>(edgeStart_[step] + id)]; }
 
   /// True while a walk holds the archetype: structural changes of its entities wait.
   bool IsLocked() const { return locked > 0; }
@@ -50,12 +48,17 @@ class Archetype {
   const BitSet tagBitSet;
   /// The number of walks holding the archetype (walks may nest).
   int locked = 0;
-  BlockArray<Entity> entities;
+  /// The handle of the entity in each row (its world is the archetype's).
+  BlockArray<EntityId> entities;
   std::vector<std::unique_ptr<IComponentPool>> componentPools;
   std::vector<int> componentIds;
 
  private:
-  std::array<std::vector<Archetype*>, 4> edges_;
+  /// Column by component id (none where the archetype lacks the component).
+  std::vector<IComponentPool*> poolById_;
+  /// One slot per step and id: component adds, component removals, tag adds, tag removals.
+  std::vector<Archetype*> edges_;
+  std::array<int, 4> edgeStart_{};
 };
 
 }  // namespace Nuvak::Ecs

@@ -26,7 +26,10 @@ class BlockArray {
   static constexpr int FirstBlockShift = 6;
   static constexpr int FirstBlockSize = 1 << FirstBlockShift;
 
-  static int BlockStart(int k) { return k == 0 ? 0 : FirstBlockSize << (k - 1); }
+  /// 0 for block 0, FirstBlockSize << (k - 1) after it (computed without a branch).
+  static int BlockStart(int k) {
+    return static_cast<int>((static_cast<unsigned>(FirstBlockSize / 2) << k) & ~(FirstBlockSize - 1u));
+  }
   static int BlockSize(int k) { return k == 0 ? FirstBlockSize : FirstBlockSize << (k - 1); }
   static int BlockOf(int i) { return std::bit_width(static_cast<unsigned>(i) >> FirstBlockShift); }
 
@@ -75,6 +78,9 @@ class BlockArray {
 
   T& operator[](int i) { return Slot(Checked(i)); }
   const T& operator[](int i) const { return const_cast<BlockArray&>(*this).Slot(Checked(i)); }
+  /// Row i without the range check, for callers that hold a row below the count.
+  T& At(int i) { return Slot(i); }
+  const T& At(int i) const { return const_cast<BlockArray&>(*this).Slot(i); }
 
   T* Block(int k) { return blocks_[static_cast<std::size_t>(k)].get(); }
 

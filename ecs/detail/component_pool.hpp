@@ -4,6 +4,7 @@
 
 #include <any>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -53,8 +54,9 @@ class ComponentPool final : public IComponentPool {
   }
 
   void SwapAndRemove(int idx) override {
+    T& row = components[idx];
     if (customReset) {
-      pending_.push_back(std::move(components[idx]));
+      pending_.push_back(std::move(row));
       if (pending_.size() == 1) {
         if (pendingResets_)
           pendingResets_->Add(this);
@@ -62,15 +64,12 @@ class ComponentPool final : public IComponentPool {
           RunPendingResets();
       }
     }
-    SwapAndRemoveComponentMoved(idx);
+    RemoveRow(idx);
   }
 
   void SwapAndRemoveComponentMoved(int idx) override {
-    const int last = components.Count() - 1;
-    T& lastRow = components[last];
-    if (idx != last) components[idx] = std::move(lastRow);
-    lastRow = T{};
-    components.RemoveLast();
+    (void)components[idx];  // the range check
+    RemoveRow(idx);
   }
 
   void RemoveAll() override {
@@ -83,8 +82,8 @@ class ComponentPool final : public IComponentPool {
   }
 
   void MoveRowTo(int srcIdx, IComponentPool& destination) override {
-    static_cast<ComponentPool&>(destination).components.Add() = std::move(components[srcIdx]);
-    SwapAndRemoveComponentMoved(srcIdx);
+    static_cast<ComponentPool&>(destination).components.Add() = std::move(components.At(srcIdx));
+    RemoveRow(srcIdx);
   }
 
   void RunPendingResets() override {
@@ -102,6 +101,16 @@ class ComponentPool final : public IComponentPool {
   CustomAssign customAssign;
 
  private:
+  /// Moves the last row into row idx (a row below the count) and drops the last row.
+  void RemoveRow(int idx) {
+    const int last = components.Count() - 1;
+    T& lastRow = components.At(last);
+    if (idx != last) components.At(idx) = std::move(lastRow);
+    // The vacated slot must not keep alive what the removed or moved value owns;
+    // a trivially copyable value owns nothing.
+    if constexpr (!std::is_trivially_copyable_v<T>) lastRow = T{};
+    components.RemoveLast();
+  }
   static const T& Cast(const std::any& value, const char* operation) {
     const T* typed = std::any_cast<T>(&value);
     if (typed == nullptr)

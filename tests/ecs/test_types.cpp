@@ -30,10 +30,10 @@ void ExpectConsistent(World& world) {
     for (const auto& pool : archetype->componentPools)
       EXPECT_EQ(pool->NumberOfComponents(), rows) << archetype->ToString();
     for (int r = 0; r < rows; ++r) {
-      const Entity e = archetype->entities[r];
-      ASSERT_TRUE(world.IsEntityAlive(e.id)) << archetype->ToString() << " row " << r;
-      EXPECT_EQ(world.entityDataList[e.id.idx].archetype, archetype.get());
-      EXPECT_EQ(world.entityDataList[e.id.idx].archetypeIdx, r);
+      const EntityId id = archetype->entities[r];
+      ASSERT_TRUE(world.IsEntityAlive(id)) << archetype->ToString() << " row " << r;
+      EXPECT_EQ(world.entityDataList[id.idx].archetype, archetype.get());
+      EXPECT_EQ(world.entityDataList[id.idx].archetypeIdx, r);
     }
   }
 }

@@ -122,7 +122,7 @@ TEST_F(WorldOps, TheLastEntityOfTheOldArchetypeTakesTheVacatedRow) {
   Archetype* healthOnly = world->entityDataList[a.id.idx].archetype;
   a.AddComponent(PositionComp{});
   EXPECT_EQ(world->entityDataList[c.id.idx].archetypeIdx, 0);
-  EXPECT_EQ(healthOnly->entities[0], c);
+  EXPECT_EQ(healthOnly->entities[0], c.id);
   EXPECT_EQ(healthOnly->entities.Count(), 2);
   EXPECT_EQ(c.GetComponent<HealthComp>().value, c.id.idx);
   EXPECT_EQ(a.GetComponent<HealthComp>().value, a.id.idx);
