@@ -216,7 +216,7 @@ void World::AddComponent(EntityId id, T value) {
     return;
   }
   if (data.archetype != nullptr) {
-    if (IComponentPool* present = data.archetype->GetComponentPool(componentId)) {
+    if (IComponentPool* present = data.archetype->ColumnOf(componentId)) {
       static_cast<ComponentPool<T>*>(present)->components.At(data.archetypeIdx) = std::move(value);
       return;
     }
@@ -224,7 +224,7 @@ void World::AddComponent(EntityId id, T value) {
   bool created = false;
   Archetype* archetype = StepFrom(data.archetype, Archetype::AddComponentStep, componentId, created);
   MoveEntity(data, id, archetype);
-  static_cast<ComponentPool<T>*>(archetype->GetComponentPool(componentId))->SetNew(data.archetypeIdx, value);
+  static_cast<ComponentPool<T>*>(archetype->ColumnOf(componentId))->SetNew(data.archetypeIdx, value);
   if (created) UpdateQueries(archetype);
   archetypeMap.pendingResets.Run();
 }
@@ -240,7 +240,7 @@ void World::RemoveComponent(EntityId id) {
     operation.componentId = componentId;
     return;
   }
-  if (data.archetype == nullptr || data.archetype->GetComponentPool(componentId) == nullptr) return;
+  if (data.archetype == nullptr || data.archetype->ColumnOf(componentId) == nullptr) return;
   bool created = false;
   Archetype* archetype = StepFrom(data.archetype, Archetype::RemoveComponentStep, componentId, created);
   MoveEntity(data, id, archetype);
@@ -252,7 +252,7 @@ template <ComponentType T>
 T& World::GetComponent(EntityId id) {
   EntityData& data = Live(id, "GetComponent", &NameOf<T>);
   const int componentId = ComponentIdManager::GetComponentId<T>();
-  IComponentPool* pool = data.archetype != nullptr ? data.archetype->GetComponentPool(componentId) : nullptr;
+  IComponentPool* pool = data.archetype != nullptr ? data.archetype->ColumnOf(componentId) : nullptr;
   if (pool == nullptr) [[unlikely]]
     ThrowMissing(id, "GetComponent", "has no ", NameOf<T>());
   return static_cast<ComponentPool<T>*>(pool)->components.At(data.archetypeIdx);
@@ -262,7 +262,7 @@ template <ComponentType T>
 bool World::HasComponent(EntityId id) {
   const EntityData& data = Live(id, "HasComponent", &NameOf<T>);
   const int componentId = ComponentIdManager::GetComponentId<T>();
-  return data.archetype != nullptr && data.archetype->GetComponentPool(componentId) != nullptr;
+  return data.archetype != nullptr && data.archetype->ColumnOf(componentId) != nullptr;
 }
 
 template <TagType T>

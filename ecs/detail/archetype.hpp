@@ -29,8 +29,10 @@ class Archetype {
   }
   template <class T>
   ComponentPool<T>* GetComponentPool() const {
-    return static_cast<ComponentPool<T>*>(GetComponentPool(ComponentIdManager::GetComponentId<T>()));
+    return static_cast<ComponentPool<T>*>(ColumnOf(ComponentIdManager::GetComponentId<T>()));
   }
+  /// GetComponentPool for an id that came from the registry (so within its range), without the range test.
+  IComponentPool* ColumnOf(int componentId) const { return poolById_[static_cast<std::size_t>(componentId)]; }
 
   /// The kinds of one-id steps between archetypes whose targets are cached.
   enum Step { AddComponentStep = 0, RemoveComponentStep = 1, AddTagStep = 2, RemoveTagStep = 3 };
