@@ -66,14 +66,19 @@ void World::ChangeArchetype(EntityId id, Archetype* newArchetype) {
 void World::MoveEntity(EntityData& data, EntityId id, Archetype* newArchetype) {
   Archetype* oldArchetype = data.archetype;
   const int oldRow = data.archetypeIdx;
+  // Every column of an archetype has the rows of its handle list: the places
+  // this move touches are found once for all of them.
+  const RowBlocks::Place end(newArchetype->entities.Count());
   newArchetype->entities.Add() = id;
   data.archetype = newArchetype;
-  data.archetypeIdx = newArchetype->entities.Count() - 1;
+  data.archetypeIdx = end.row;
   auto& newPools = newArchetype->componentPools;
   if (oldArchetype == nullptr) {
-    for (auto& pool : newPools) pool->AddComponent();
+    for (auto& pool : newPools) AppendDefault(*pool, end);
     return;
   }
+  const RowBlocks::Place from(oldRow);
+  const RowBlocks::Place last(oldArchetype->entities.Count() - 1);
 
   // Both id lists ascend: a shared component's value moves to the new column
   // (no hook), a dropped one is removed with its reset hook, a new one starts
@@ -86,16 +91,20 @@ void World::MoveEntity(EntityData& data, EntityId id, Archetype* newArchetype) {
     if (j < oldIds.size() && (i >= newIds.size() || oldIds[j] < newIds[i])) {
       oldArchetype->componentPools[j++]->SwapAndRemove(oldRow);
     } else if (j < oldIds.size() && oldIds[j] == newIds[i]) {
-      oldArchetype->componentPools[j++]->MoveRowTo(oldRow, *newPools[i++]);
+      IComponentPool& source = *oldArchetype->componentPools[j++];
+      IComponentPool& destination = *newPools[i++];
+      if (source.defaultRow != nullptr)
+        destination.rows->MoveBytesFrom(*source.rows, from, last, end);
+      else
+        source.MoveRowTo(oldRow, destination);
     } else {
-      newPools[i++]->AddComponent();
+      AppendDefault(*newPools[i++], end);
     }
   }
 
   // The last row takes the vacated one, in the handle list as in every column.
-  const int last = oldArchetype->entities.Count() - 1;
-  if (oldRow != last) {
-    const EntityId moved = oldArchetype->entities.At(last);
+  if (oldRow != last.row) {
+    const EntityId moved = oldArchetype->entities.At(last.row);
     oldArchetype->entities.At(oldRow) = moved;
     entityDataList.At(moved.idx).archetypeIdx = oldRow;
   }

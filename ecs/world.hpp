@@ -149,6 +149,13 @@ class World {
                                         bool& created);
   /// ChangeArchetype for a record already looked up.
   void MoveEntity(EntityData& data, EntityId id, Archetype* newArchetype);
+  /// Appends a row holding the default value to a column; `end` is the place of its row count.
+  static void AppendDefault(IComponentPool& pool, RowBlocks::Place end) {
+    if (pool.defaultRow != nullptr)
+      pool.rows->AppendBytes(pool.defaultRow, end);
+    else
+      pool.AddComponent();
+  }
   /// Moves the entity to the archetype of the given sets (unconditionally, as the bulk operations do).
   Archetype* Reseat(EntityId id, const BitSet& componentSet, const BitSet& tagSet);
   void RemoveRow(EntityData& data);

@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -21,8 +22,9 @@
 
 namespace Nuvak::Ecs {
 
-template <class T>
-class BlockArray {
+/// The layout that every BlockArray shares, whatever its row type: rows of
+/// rowSize bytes, addressed through one base address per block.
+class RowBlocks {
  public:
   static constexpr int FirstBlockShift = 6;
   static constexpr int FirstBlockSize = 1 << FirstBlockShift;
@@ -50,16 +52,103 @@ class BlockArray {
     }
   }
 
-  BlockArray() = default;
-  BlockArray(const BlockArray&) = delete;
-  BlockArray& operator=(const BlockArray&) = delete;
-  ~BlockArray() {
-    ForEachBlock(constructed_, [this](int k, int, int n) { std::destroy_n(Block(k), n); });
-    for (int k = 0; k < numberOfBlocks_; ++k) ::operator delete(static_cast<void*>(blocks_[k]));
-  }
+  RowBlocks(const RowBlocks&) = delete;
+  RowBlocks& operator=(const RowBlocks&) = delete;
 
   int Count() const { return count_; }
-  int Capacity() const { return numberOfBlocks_ == 0 ? 0 : BlockStart(numberOfBlocks_); }
+  int Capacity() const { return capacity_; }
+
+  void RemoveLast() {
+    if (count_ < 1) [[unlikely]]
+      ThrowEmpty();
+    --count_;
+  }
+
+  /// A row index with its block, for moves that touch the same rows of many
+  /// row arrays (every column of an archetype has the same layout).
+  struct Place {
+    int row;
+    int block;
+    explicit Place(int i) : row(i), block(BlockOf(i)) {}
+  };
+
+  /// Byte-wise row moves, for rows of a trivially copyable type (an object of
+  /// such a type may be copied into raw storage as bytes).
+  /// Appends a copy of `source` (rowSize bytes); `end` is the place of row Count().
+  void AppendBytes(const std::byte* source, Place end) {
+    if (count_ == capacity_) [[unlikely]]
+      AddBlock();
+    CopyRow(Bytes(end), source);
+    ++count_;
+    if (constructed_ < count_) constructed_ = count_;
+  }
+  /// Appends a copy of row `from` of `source`, whose rows have the same size, then removes that
+  /// row there (its last row takes its place); `end` is the place of row Count(), `last` that of
+  /// the source's last row.
+  void MoveBytesFrom(RowBlocks& source, Place from, Place last, Place end) {
+    AppendBytes(source.Bytes(from), end);
+    if (from.row != last.row) source.CopyRow(source.Bytes(from), source.Bytes(last));
+    --source.count_;
+  }
+  /// Row p sits at bases_[block] + row * rowSize: the address arithmetic is done in integers, as
+  /// the base of a later block lies before that block.
+  std::byte* Bytes(Place p) const {
+    return reinterpret_cast<std::byte*>(bases_[p.block] + static_cast<std::uintptr_t>(p.row) *
+                                                              static_cast<std::uintptr_t>(rowSize_));
+  }
+
+ protected:
+  explicit RowBlocks(int rowSize) : rowSize_(rowSize) {}
+  ~RowBlocks() {
+    for (int k = 0; k < numberOfBlocks_; ++k) ::operator delete(blocks_[k]);
+  }
+
+  int Checked(int i) const {
+    if (static_cast<unsigned>(i) >= static_cast<unsigned>(count_)) [[unlikely]]
+      ThrowOutOfRange(i, count_);
+    return i;
+  }
+  /// One row of rowSize bytes; the usual sizes copy inline.
+  void CopyRow(std::byte* to, const std::byte* from) const {
+    switch (rowSize_) {
+      case 4:
+        std::memcpy(to, from, 4);
+        break;
+      case 8:
+        std::memcpy(to, from, 8);
+        break;
+      case 12:
+        std::memcpy(to, from, 12);
+        break;
+      case 16:
+        std::memcpy(to, from, 16);
+        break;
+      default:
+        std::memcpy(to, from, static_cast<std::size_t>(rowSize_));
+    }
+  }
+  [[gnu::noinline]] void AddBlock();
+  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowOutOfRange(int i, int count);
+  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowEmpty();
+
+  /// Block k holds BlockSize(k) rows; the tables sit inline, so a row is two loads away.
+  void* blocks_[MaxBlocks] = {};
+  std::uintptr_t bases_[MaxBlocks] = {};
+  int numberOfBlocks_ = 0;
+  int capacity_ = 0;
+  int count_ = 0;
+  /// Rows [0, constructed_) hold objects; the rest of the blocks is raw memory.
+  int constructed_ = 0;
+  int rowSize_;
+};
+
+template <class T>
+class BlockArray : public RowBlocks {
+ public:
+  BlockArray() : RowBlocks(static_cast<int>(sizeof(T))) {}
+  ~BlockArray() {
+    ForEachBlock(constructed_, [this](int k, int, int n) { std::destroy_n(Block(k), n); });
+  }
 
   /// Appends a row; it holds what was last stored in that slot (the default value when never used).
   T& Add() {
@@ -74,12 +163,6 @@ class BlockArray {
     return slot;
   }
 
-  void RemoveLast() {
-    if (count_ < 1) [[unlikely]]
-      ThrowEmpty();
-    --count_;
-  }
-
   T& operator[](int i) { return Slot(Checked(i)); }
   const T& operator[](int i) const { return const_cast<BlockArray&>(*this).Slot(Checked(i)); }
   /// Row i without the range check, for callers that hold a row below the count.
@@ -89,40 +172,10 @@ class BlockArray {
   T* Block(int k) { return static_cast<T*>(blocks_[k]); }
 
  private:
-  int Checked(int i) const {
-    if (static_cast<unsigned>(i) >= static_cast<unsigned>(count_)) [[unlikely]]
-      ThrowOutOfRange(i, count_);
-    return i;
-  }
-  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowOutOfRange(int i, int count) {
-    throw EcsException("BlockArray[]: row " + std::to_string(i) + " is outside the " + std::to_string(count) +
-                       " rows");
-  }
-  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowEmpty() {
-    throw EcsException("BlockArray.RemoveLast: no row to remove");
-  }
-  [[gnu::noinline]] void AddBlock() {
-    if (numberOfBlocks_ == MaxBlocks) throw EcsException("BlockArray.Add: the rows fill every block");
-    const int k = numberOfBlocks_;
-    T* block = static_cast<T*>(::operator new(static_cast<std::size_t>(BlockSize(k)) * sizeof(T)));
-    blocks_[k] = block;
-    bases_[k] =
-        reinterpret_cast<std::uintptr_t>(block) - static_cast<std::uintptr_t>(BlockStart(k)) * sizeof(T);
-    ++numberOfBlocks_;
-  }
-  /// Row i sits at bases_[k] + i * sizeof(T): the address arithmetic is done in integers, as the
-  /// base of a later block lies before that block.
   T& Slot(int i) {
-    return *reinterpret_cast<T*>(bases_[BlockOf(i)] + static_cast<std::uintptr_t>(i) * sizeof(T));
+    return *std::launder(
+        reinterpret_cast<T*>(bases_[BlockOf(i)] + static_cast<std::uintptr_t>(i) * sizeof(T)));
   }
-
-  /// Block k holds BlockSize(k) rows; the tables sit inline, so a row is two loads away.
-  T* blocks_[MaxBlocks] = {};
-  std::uintptr_t bases_[MaxBlocks] = {};
-  int numberOfBlocks_ = 0;
-  int count_ = 0;
-  /// Rows [0, constructed_) hold objects; the rest of the blocks is raw memory.
-  int constructed_ = 0;
 };
 
 }  // namespace Nuvak::Ecs

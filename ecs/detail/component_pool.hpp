@@ -24,7 +24,13 @@ class ComponentPool final : public IComponentPool {
   /// Stores a new value in place of a plain copy; it does the assignment itself.
   using CustomAssign = std::function<void(T& destination, const T& value)>;
 
-  explicit ComponentPool(PendingResets* pendingResets = nullptr) : pendingResets_(pendingResets) {}
+  explicit ComponentPool(PendingResets* pendingResets = nullptr) : pendingResets_(pendingResets) {
+    rows = &components;
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      static const T defaultValue{};
+      defaultRow = reinterpret_cast<const std::byte*>(&defaultValue);
+    }
+  }
 
   int NumberOfComponents() const override { return components.Count(); }
   T& operator[](int i) { return components[i]; }

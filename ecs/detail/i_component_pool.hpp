@@ -2,6 +2,9 @@
 // The type-erased interface of one component column of an archetype.
 
 #include <any>
+#include <cstddef>
+
+#include "ecs/detail/block_array.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -32,6 +35,12 @@ class IComponentPool {
   /// Runs the reset hook on the values removed since the last call (see ComponentPool).
   virtual void RunPendingResets() = 0;
   virtual int NumberOfComponents() const = 0;
+
+  /// The column's rows, as bytes.
+  RowBlocks* rows = nullptr;
+  /// For a trivially copyable component type, the bytes of its default value: an archetype move
+  /// may then copy rows, and append new rows, as bytes. None for other types.
+  const std::byte* defaultRow = nullptr;
 };
 
 }  // namespace Nuvak::Ecs
