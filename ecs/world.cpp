@@ -63,52 +63,94 @@ void World::ChangeArchetype(EntityId id, Archetype* newArchetype) {
   MoveEntity(entityDataList[id.idx], id, newArchetype);
 }
 
-void World::MoveEntity(EntityData& data, EntityId id, Archetype* newArchetype) {
-  Archetype* oldArchetype = data.archetype;
-  const int oldRow = data.archetypeIdx;
-  // Every column of an archetype has the rows of its handle list: the places
-  // this move touches are found once for all of them.
-  const RowBlocks::Place end(newArchetype->entities.Count());
-  newArchetype->entities.Add() = id;
-  data.archetype = newArchetype;
-  data.archetypeIdx = end.row;
-  auto& newPools = newArchetype->componentPools;
-  if (oldArchetype == nullptr) {
-    for (auto& pool : newPools) AppendDefault(*pool, end);
-    return;
-  }
-  const RowBlocks::Place from(oldRow);
-  const RowBlocks::Place last(oldArchetype->entities.Count() - 1);
-
+template <class Dropped, class Shared, class Added>
+void World::ForEachColumn(Archetype& oldArchetype, Archetype& newArchetype, Dropped&& dropped,
+                          Shared&& shared, Added&& added) {
   // Both id lists ascend: a shared component's value moves to the new column
   // (no hook), a dropped one is removed with its reset hook, a new one starts
   // at its default value.
-  const auto& oldIds = oldArchetype->componentIds;
-  const auto& newIds = newArchetype->componentIds;
+  const auto& oldIds = oldArchetype.componentIds;
+  const auto& newIds = newArchetype.componentIds;
   std::size_t i = 0;
   std::size_t j = 0;
   while (i < newIds.size() || j < oldIds.size()) {
     if (j < oldIds.size() && (i >= newIds.size() || oldIds[j] < newIds[i])) {
-      oldArchetype->componentPools[j++]->SwapAndRemove(oldRow);
+      dropped(*oldArchetype.componentPools[j++]);
     } else if (j < oldIds.size() && oldIds[j] == newIds[i]) {
-      IComponentPool& source = *oldArchetype->componentPools[j++];
-      IComponentPool& destination = *newPools[i++];
-      if (source.defaultRow != nullptr)
-        destination.rows->MoveBytesFrom(*source.rows, from, last, end);
-      else
-        source.MoveRowTo(oldRow, destination);
+      IComponentPool& source = *oldArchetype.componentPools[j++];
+      shared(source, *newArchetype.componentPools[i++]);
     } else {
-      AppendDefault(*newPools[i++], end);
+      added(*newArchetype.componentPools[i++]);
     }
   }
+}
 
+World::RowMove World::MoveRowInLists(EntityData& data, EntityId id, Archetype& oldArchetype,
+                                     Archetype& newArchetype) {
+  const RowBlocks::Place end(newArchetype.entities.Count());
+  newArchetype.entities.Add() = id;
+  // Counted after the append: re-seated in its own archetype, the entity's new row is the last.
+  const RowMove move{RowBlocks::Place(data.archetypeIdx), RowBlocks::Place(oldArchetype.entities.Count() - 1),
+                     end};
+  data.archetype = &newArchetype;
+  data.archetypeIdx = move.end.row;
   // The last row takes the vacated one, in the handle list as in every column.
-  if (oldRow != last.row) {
-    const EntityId moved = oldArchetype->entities.At(last.row);
-    oldArchetype->entities.At(oldRow) = moved;
-    entityDataList.At(moved.idx).archetypeIdx = oldRow;
+  if (move.from.row != move.last.row) {
+    const EntityId moved = oldArchetype.entities.At(move.last.row);
+    oldArchetype.entities.At(move.from.row) = moved;
+    entityDataList.At(moved.idx).archetypeIdx = move.from.row;
   }
-  oldArchetype->entities.RemoveLast();
+  oldArchetype.entities.RemoveLast();
+  return move;
+}
+
+void World::MoveColumnRow(IComponentPool& source, IComponentPool& destination, const RowMove& move) {
+  if (source.defaultRow != nullptr)
+    destination.rows->MoveBytesFrom(*source.rows, move.from, move.last, move.end);
+  else
+    source.MoveRowTo(move.from.row, destination);
+}
+
+void World::MoveEntity(EntityData& data, EntityId id, Archetype* newArchetype) {
+  Archetype* oldArchetype = data.archetype;
+  if (oldArchetype == nullptr) {
+    const RowBlocks::Place end(newArchetype->entities.Count());
+    newArchetype->entities.Add() = id;
+    data.archetype = newArchetype;
+    data.archetypeIdx = end.row;
+    for (auto& pool : newArchetype->componentPools) AppendDefault(*pool, end);
+    return;
+  }
+  // Every column of an archetype has the rows of its handle list: the places
+  // this move touches are found once for all of them.
+  const RowMove move = MoveRowInLists(data, id, *oldArchetype, *newArchetype);
+  ForEachColumn(
+      *oldArchetype, *newArchetype, [&](IComponentPool& pool) { pool.SwapAndRemove(move.from.row); },
+      [&](IComponentPool& source, IComponentPool& destination) { MoveColumnRow(source, destination, move); },
+      [&](IComponentPool& pool) { AppendDefault(pool, move.end); });
+}
+
+void World::MoveEntities(Archetype* oldArchetype, Archetype* newArchetype) {
+  if (batch_.size() == 1 || oldArchetype == nullptr) {
+    for (EntityId id : batch_) MoveEntity(entityDataList.At(id.idx), id, newArchetype);
+    return;
+  }
+  // The handle lists first, then each column replays the same row moves: a
+  // column's rows depend only on the rows it is given, in order.
+  batchMoves_.clear();
+  for (EntityId id : batch_)
+    batchMoves_.push_back(MoveRowInLists(entityDataList.At(id.idx), id, *oldArchetype, *newArchetype));
+  ForEachColumn(
+      *oldArchetype, *newArchetype,
+      [&](IComponentPool& pool) {
+        for (const RowMove& move : batchMoves_) pool.SwapAndRemove(move.from.row);
+      },
+      [&](IComponentPool& source, IComponentPool& destination) {
+        for (const RowMove& move : batchMoves_) MoveColumnRow(source, destination, move);
+      },
+      [&](IComponentPool& pool) {
+        for (const RowMove& move : batchMoves_) AppendDefault(pool, move.end);
+      });
 }
 
 void World::UpdateQueries(Archetype* archetype) {
@@ -316,16 +358,38 @@ void World::ApplyQueues() {
   // entity's row matches its archetype whenever a hook can look. A repeat of an
   // entity in changedEntities finds its change settled: the entity already sits
   // in the archetype of its final sets.
-  for (const int changed = changedEntities.numberOfItems; settled < changed; ++settled) {
-    const EntityId id = changedEntities[settled];
+  // Consecutive entities that go from one archetype to the same other one move
+  // as a batch, column by column.
+  const int changed = changedEntities.numberOfItems;
+  while (settled < changed) {
+    const EntityId id = changedEntities[settled++];
     std::int32_t& pending = pendingChangeOf_[static_cast<std::size_t>(id.idx)];
     if (pending < 0) continue;
     EntityData& data = entityDataList.At(id.idx);
     bool created = false;
     Archetype* archetype = PendingTarget(data, pending, created);
     pending = -1;
-    if (archetype != data.archetype) MoveEntity(data, id, archetype);
     if (created) UpdateQueries(archetype);
+    if (archetype == data.archetype) continue;
+    Archetype* source = data.archetype;
+    batch_.clear();
+    batch_.push_back(id);
+    while (settled < changed) {
+      const EntityId next = changedEntities[settled];
+      std::int32_t& nextPending = pendingChangeOf_[static_cast<std::size_t>(next.idx)];
+      if (nextPending >= 0) {
+        const EntityData& nextData = entityDataList.At(next.idx);
+        if (nextData.archetype != source) break;
+        bool nextCreated = false;
+        Archetype* nextArchetype = PendingTarget(nextData, nextPending, nextCreated);
+        if (nextCreated) UpdateQueries(nextArchetype);
+        if (nextArchetype != archetype) break;  // settled by the outer loop, which finds it again
+        nextPending = -1;
+        batch_.push_back(next);
+      }
+      ++settled;
+    }
+    MoveEntities(source, archetype);
   }
   pendingChanges_.clear();
   pendingSets_.clear();

@@ -149,6 +149,22 @@ class World {
                                         bool& created);
   /// ChangeArchetype for a record already looked up.
   void MoveEntity(EntityData& data, EntityId id, Archetype* newArchetype);
+  /// Moves the entities of batch_, in order, from one archetype to another.
+  void MoveEntities(Archetype* oldArchetype, Archetype* newArchetype);
+  /// The rows one move touches: the entity's old row, the old archetype's last row, the new row.
+  struct RowMove {
+    RowBlocks::Place from;
+    RowBlocks::Place last;
+    RowBlocks::Place end;
+  };
+  /// The handle-list part of a move between two archetypes (the record points at the new row).
+  RowMove MoveRowInLists(EntityData& data, EntityId id, Archetype& oldArchetype, Archetype& newArchetype);
+  static void MoveColumnRow(IComponentPool& source, IComponentPool& destination, const RowMove& move);
+  /// Calls dropped(old column), shared(old column, new column) or added(new column) for each
+  /// component of the two archetypes, in ascending id order.
+  template <class Dropped, class Shared, class Added>
+  static void ForEachColumn(Archetype& oldArchetype, Archetype& newArchetype, Dropped&& dropped,
+                            Shared&& shared, Added&& added);
   /// Appends a row holding the default value to a column; `end` is the place of its row count.
   static void AppendDefault(IComponentPool& pool, RowBlocks::Place end) {
     if (pool.defaultRow != nullptr)
@@ -192,6 +208,9 @@ class World {
   /// While queued changes are applied: each slot's entry among pendingChanges_ (-1 for none).
   std::vector<std::int32_t> pendingChangeOf_;
   std::vector<PendingChange> pendingChanges_;
+  /// While queued changes are applied: entities that move between the same two archetypes, and their rows.
+  std::vector<EntityId> batch_;
+  std::vector<RowMove> batchMoves_;
   std::vector<PendingSets> pendingSets_;
   DynamicArray<ComponentOperation> applyingComponentOperations{32};
   DynamicArray<TagOperation> applyingTagOperations{32};

@@ -59,6 +59,56 @@ TEST_F(DeferredChanges, AnAddWaitsAndThenLandsWithItsValueInTheNewArchetype) {
   EXPECT_EQ(positioned->NumberOfEntities(), 3);
 }
 
+TEST_F(DeferredChanges, ManyEntitiesMovingTheSameWayKeepEveryValueAndRunsOfOtherMovesBetween) {
+  // Entities of one archetype, across several row blocks, leave it in runs
+  // that share their target, broken by entities bound elsewhere, by repeats
+  // and by an entity whose changes cancel out.
+  std::vector<int> resets;
+  world->SetCustomReset<ResourceComp>([&](ResourceComp& r) { resets.push_back(r.handle); });
+  std::vector<Entity> many;
+  for (int i = 0; i < 300; ++i) {
+    Entity e = world->NewEntity();
+    e.AddComponent(HealthComp{{}, i});
+    e.AddComponent(ResourceComp{{}, i, std::make_shared<int>(i)});
+    many.push_back(e);
+  }
+  auto kind = [](int i) { return i % 50 == 7 ? 2 : (i / 20) % 3; };
+  healthy->ForEach([&](Entity e, HealthComp& h) {
+    const int i = h.value;
+    if (i >= 300) return;
+    switch (kind(i)) {
+      case 0:
+        e.AddComponent(PositionComp{{}, static_cast<float>(i), 0.0f});
+        e.AddComponent(PositionComp{{}, static_cast<float>(i), 1.0f});
+        break;
+      case 1:
+        e.RemoveComponent<ResourceComp>();
+        break;
+      default:
+        e.AddTag<MarkerTag>();
+        e.RemoveTag<MarkerTag>();
+    }
+  });
+  ExpectConsistent(*world);
+  std::vector<int> expectedResets;
+  for (int i = 0; i < 300; ++i) {
+    const Entity e = many[static_cast<std::size_t>(i)];
+    EXPECT_EQ(e.GetComponent<HealthComp>().value, i);
+    const int k = kind(i);
+    ASSERT_EQ(e.HasComponent<PositionComp>(), k == 0) << i;
+    if (k == 0) EXPECT_FLOAT_EQ(e.GetComponent<PositionComp>().y, 1.0f) << i;
+    ASSERT_EQ(e.HasComponent<ResourceComp>(), k != 1) << i;
+    if (k != 1) {
+      EXPECT_EQ(e.GetComponent<ResourceComp>().handle, i);
+      EXPECT_EQ(*e.GetComponent<ResourceComp>().owned, i);
+    } else {
+      expectedResets.push_back(i);
+    }
+    EXPECT_FALSE(e.HasTag<MarkerTag>());
+  }
+  EXPECT_EQ(resets, expectedResets);
+}
+
 TEST_F(DeferredChanges, TheQueueOrderDecidesForOneComponent) {
   struct Case {
     const char* name;
