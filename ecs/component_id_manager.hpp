@@ -31,6 +31,14 @@ class ComponentIdManager {
       ThrowUnregistered(typeid(T));
     return id;
   }
+  /// GetComponentId for callers that run while a world exists (which initialised the registry).
+  template <class T>
+  static std::int32_t GetComponentIdInitialised() {
+    const std::int32_t id = Detail::ComponentIdOf<T>::value;
+    if (id < 0) [[unlikely]]
+      ThrowUnregistered(typeid(T));
+    return id;
+  }
   template <class T>
   static bool IsRegistered() {
     return Detail::ComponentIdOf<T>::value >= 0;

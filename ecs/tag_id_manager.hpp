@@ -30,6 +30,14 @@ class TagIdManager {
       ThrowUnregistered(typeid(T));
     return id;
   }
+  /// GetTagId for callers that run while a world exists (which initialised the registry).
+  template <class T>
+  static std::int32_t GetTagIdInitialised() {
+    const std::int32_t id = Detail::TagIdOf<T>::value;
+    if (id < 0) [[unlikely]]
+      ThrowUnregistered(typeid(T));
+    return id;
+  }
   static std::int32_t GetTagId(std::type_index type);
   static std::type_index GetTagType(int id);
   static const std::string& GetTagName(int id);

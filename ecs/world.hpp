@@ -233,7 +233,7 @@ inline EntityData& World::Live(EntityId id, const char* operation, const std::st
 template <ComponentType T>
 void World::AddComponent(EntityId id, T value) {
   EntityData& data = Live(id, "AddComponent", &NameOf<T>);
-  const int componentId = ComponentIdManager::GetComponentId<T>();
+  const int componentId = ComponentIdManager::GetComponentIdInitialised<T>();
   if (IsLocked(data)) {
     ComponentOperation& operation = delayedComponentOperations.Add();
     operation.entityId = id;
@@ -258,7 +258,7 @@ void World::AddComponent(EntityId id, T value) {
 template <ComponentType T>
 void World::RemoveComponent(EntityId id) {
   EntityData& data = Live(id, "RemoveComponent", &NameOf<T>);
-  const int componentId = ComponentIdManager::GetComponentId<T>();
+  const int componentId = ComponentIdManager::GetComponentIdInitialised<T>();
   if (IsLocked(data)) {
     ComponentOperation& operation = delayedComponentOperations.Add();
     operation.entityId = id;
@@ -277,7 +277,7 @@ void World::RemoveComponent(EntityId id) {
 template <ComponentType T>
 T& World::GetComponent(EntityId id) {
   EntityData& data = Live(id, "GetComponent", &NameOf<T>);
-  const int componentId = ComponentIdManager::GetComponentId<T>();
+  const int componentId = ComponentIdManager::GetComponentIdInitialised<T>();
   IComponentPool* pool = data.archetype != nullptr ? data.archetype->ColumnOf(componentId) : nullptr;
   if (pool == nullptr) [[unlikely]]
     ThrowMissing(id, "GetComponent", "has no ", NameOf<T>());
@@ -287,14 +287,14 @@ T& World::GetComponent(EntityId id) {
 template <ComponentType T>
 bool World::HasComponent(EntityId id) {
   const EntityData& data = Live(id, "HasComponent", &NameOf<T>);
-  const int componentId = ComponentIdManager::GetComponentId<T>();
+  const int componentId = ComponentIdManager::GetComponentIdInitialised<T>();
   return data.archetype != nullptr && data.archetype->ColumnOf(componentId) != nullptr;
 }
 
 template <TagType T>
 void World::AddTag(EntityId id) {
   EntityData& data = Live(id, "AddTag", &NameOf<T>);
-  const int tagId = TagIdManager::GetTagId<T>();
+  const int tagId = TagIdManager::GetTagIdInitialised<T>();
   if (IsLocked(data)) {
     delayedTagOperations.Add() = TagOperation{id, tagId};
     return;
@@ -309,7 +309,7 @@ void World::AddTag(EntityId id) {
 template <TagType T>
 void World::RemoveTag(EntityId id) {
   EntityData& data = Live(id, "RemoveTag", &NameOf<T>);
-  const int tagId = TagIdManager::GetTagId<T>();
+  const int tagId = TagIdManager::GetTagIdInitialised<T>();
   if (IsLocked(data)) {
     delayedTagOperations.Add() = TagOperation{id, ~tagId};
     return;
@@ -323,21 +323,22 @@ void World::RemoveTag(EntityId id) {
 
 template <TagType T>
 bool World::HasTag(EntityId id) {
-  return TagSet(Live(id, "HasTag", &NameOf<T>)).IsBitSet(TagIdManager::GetTagId<T>());
+  return TagSet(Live(id, "HasTag", &NameOf<T>)).IsBitSet(TagIdManager::GetTagIdInitialised<T>());
 }
 
 template <ComponentType T>
 void World::DisableComponent(EntityId id) {
   Live(id, "DisableComponent", &NameOf<T>);
   T copy = GetComponent<T>(id);
-  disabledComponents_[id.idx].push_back({ComponentIdManager::GetComponentId<T>(), std::any(std::move(copy))});
+  disabledComponents_[id.idx].push_back(
+      {ComponentIdManager::GetComponentIdInitialised<T>(), std::any(std::move(copy))});
   RemoveComponent<T>(id);
 }
 
 template <ComponentType T>
 void World::EnableComponent(EntityId id) {
   Live(id, "EnableComponent", &NameOf<T>);
-  const int componentId = ComponentIdManager::GetComponentId<T>();
+  const int componentId = ComponentIdManager::GetComponentIdInitialised<T>();
   if (auto found = disabledComponents_.find(id.idx); found != disabledComponents_.end()) {
     auto& parked = found->second;
     for (std::size_t i = 0; i < parked.size(); ++i) {
@@ -355,7 +356,7 @@ void World::EnableComponent(EntityId id) {
 
 template <ComponentType T>
 bool World::HasDisabledComponent(EntityId id) {
-  const int componentId = ComponentIdManager::GetComponentId<T>();
+  const int componentId = ComponentIdManager::GetComponentIdInitialised<T>();
   Live(id, "HasDisabledComponent", &NameOf<T>);
   const auto found = disabledComponents_.find(id.idx);
   if (found == disabledComponents_.end()) return false;

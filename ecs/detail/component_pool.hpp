@@ -46,10 +46,11 @@ class ComponentPool final : public IComponentPool {
     SetNew(idx, Cast(value, "SetNewComponent"));
   }
   void SetNew(int idx, const T& value) {
+    T& row = components[idx];
     if (customAssign)
-      customAssign(components[idx], value);
+      customAssign(row, value);
     else
-      components[idx] = value;
+      row = value;
   }
 
   void SetCustomReset(const std::any& hook) override {
