@@ -85,8 +85,8 @@ void World::ForEachColumn(Archetype& oldArchetype, Archetype& newArchetype, Drop
   }
 }
 
-World::RowMove World::MoveRowInLists(EntityData& data, EntityId id, Archetype& oldArchetype,
-                                     Archetype& newArchetype) {
+inline World::RowMove World::MoveRowInLists(EntityData& data, EntityId id, Archetype& oldArchetype,
+                                            Archetype& newArchetype) {
   const RowBlocks::Place end(newArchetype.entities.Count());
   newArchetype.entities.Add() = id;
   // Counted after the append: re-seated in its own archetype, the entity's new row is the last.
@@ -104,7 +104,7 @@ World::RowMove World::MoveRowInLists(EntityData& data, EntityId id, Archetype& o
   return move;
 }
 
-void World::MoveColumnRow(IComponentPool& source, IComponentPool& destination, const RowMove& move) {
+inline void World::MoveColumnRow(IComponentPool& source, IComponentPool& destination, const RowMove& move) {
   if (source.defaultRow != nullptr)
     destination.rows->MoveBytesFrom(*source.rows, move.from, move.last, move.end);
   else

@@ -158,8 +158,10 @@ class World {
     RowBlocks::Place end;
   };
   /// The handle-list part of a move between two archetypes (the record points at the new row).
-  RowMove MoveRowInLists(EntityData& data, EntityId id, Archetype& oldArchetype, Archetype& newArchetype);
-  static void MoveColumnRow(IComponentPool& source, IComponentPool& destination, const RowMove& move);
+  [[gnu::always_inline]] RowMove MoveRowInLists(EntityData& data, EntityId id, Archetype& oldArchetype,
+                                                Archetype& newArchetype);
+  [[gnu::always_inline]] static void MoveColumnRow(IComponentPool& source, IComponentPool& destination,
+                                                   const RowMove& move);
   /// Calls dropped(old column), shared(old column, new column) or added(new column) for each
   /// component of the two archetypes, in ascending id order.
   template <class Dropped, class Shared, class Added>
