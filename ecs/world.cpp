@@ -69,18 +69,24 @@ void World::ForEachColumn(Archetype& oldArchetype, Archetype& newArchetype, Drop
   // Both id lists ascend: a shared component's value moves to the new column
   // (no hook), a dropped one is removed with its reset hook, a new one starts
   // at its default value.
-  const auto& oldIds = oldArchetype.componentIds;
-  const auto& newIds = newArchetype.componentIds;
+  // Copied to locals: the row copies write through byte pointers, which the
+  // compiler must otherwise assume may change the archetypes' vectors.
+  const int* const oldIds = oldArchetype.componentIds.data();
+  const int* const newIds = newArchetype.componentIds.data();
+  const std::unique_ptr<IComponentPool>* const oldPools = oldArchetype.componentPools.data();
+  const std::unique_ptr<IComponentPool>* const newPools = newArchetype.componentPools.data();
+  const std::size_t nOld = oldArchetype.componentIds.size();
+  const std::size_t nNew = newArchetype.componentIds.size();
   std::size_t i = 0;
   std::size_t j = 0;
-  while (i < newIds.size() || j < oldIds.size()) {
-    if (j < oldIds.size() && (i >= newIds.size() || oldIds[j] < newIds[i])) {
-      dropped(*oldArchetype.componentPools[j++]);
-    } else if (j < oldIds.size() && oldIds[j] == newIds[i]) {
-      IComponentPool& source = *oldArchetype.componentPools[j++];
-      shared(source, *newArchetype.componentPools[i++]);
+  while (i < nNew || j < nOld) {
+    if (j < nOld && (i >= nNew || oldIds[j] < newIds[i])) {
+      dropped(*oldPools[j++]);
+    } else if (j < nOld && oldIds[j] == newIds[i]) {
+      IComponentPool& source = *oldPools[j++];
+      shared(source, *newPools[i++]);
     } else {
-      added(*newArchetype.componentPools[i++]);
+      added(*newPools[i++]);
     }
   }
 }
