@@ -311,12 +311,15 @@ void World::ApplyQueues() {
   std::swap(delayedTagOperations, applyingTagOperations);
   // changedEntities below this index have had their pending change settled.
   int settled = 0;
+  // Queued values below this index have been released by the pass that stores them.
+  int released = 0;
   struct ClearOnExit {
     World& world;
     const int& settled;
+    const int& released;
     ~ClearOnExit() {
       world.applyingDestroyedEntities.numberOfItems = 0;
-      for (int i = 0; i < world.applyingComponentOperations.numberOfItems; ++i)
+      for (int i = released; i < world.applyingComponentOperations.numberOfItems; ++i)
         world.applyingComponentOperations[i].componentValue.reset();
       world.applyingComponentOperations.numberOfItems = 0;
       world.applyingTagOperations.numberOfItems = 0;
@@ -325,7 +328,7 @@ void World::ApplyQueues() {
       world.pendingChanges_.clear();
       world.pendingSets_.clear();
     }
-  } clear{*this, settled};
+  } clear{*this, settled, released};
 
   for (int i = 0; i < applyingDestroyedEntities.numberOfItems; ++i) {
     const EntityId id = applyingDestroyedEntities[i].entityId;
@@ -401,13 +404,16 @@ void World::ApplyQueues() {
   pendingSets_.clear();
   archetypeMap.pendingResets.Run();
 
-  for (int i = 0; i < componentOperations; ++i) {
-    const ComponentOperation& operation = applyingComponentOperations[i];
-    if (!operation.componentValue.has_value() || !IsEntityAlive(operation.entityId)) continue;
-    EntityData& data = entityDataList[operation.entityId.idx];
-    IComponentPool* pool =
-        data.archetype != nullptr ? data.archetype->GetComponentPool(operation.componentId) : nullptr;
-    if (pool != nullptr) pool->SetNewComponent(data.archetypeIdx, operation.componentValue);
+  for (; released < componentOperations; ++released) {
+    ComponentOperation& operation = applyingComponentOperations[released];
+    if (!operation.componentValue.has_value()) continue;
+    if (IsEntityAlive(operation.entityId)) {
+      EntityData& data = entityDataList.At(operation.entityId.idx);
+      IComponentPool* pool =
+          data.archetype != nullptr ? data.archetype->GetComponentPool(operation.componentId) : nullptr;
+      if (pool != nullptr) pool->SetNewComponent(data.archetypeIdx, operation.componentValue);
+    }
+    operation.componentValue.reset();
   }
   archetypeMap.pendingResets.Run();
 }
