@@ -3,14 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/process_state.hpp"
-#include "ecs/component_id_manager.hpp"
-#include "ecs/d_time.hpp"
 #include "ecs/detail/bit_set_factory.hpp"
 #include "ecs/detail/event_id.hpp"
-#include "ecs/engine_hooks.hpp"
-#include "ecs/i_event.hpp"
-#include "ecs/tag_id_manager.hpp"
-#include "ecs/type_manager.hpp"
+#include "ecs/ecs.hpp"
 #include "tests/ecs/test_types.hpp"
 
 namespace EcsTest {
