@@ -111,7 +111,7 @@ inline World::RowMove World::MoveRowInLists(EntityData& data, EntityId id, Arche
 }
 
 inline void World::MoveColumnRow(IComponentPool& source, IComponentPool& destination, const RowMove& move) {
-  if (source.defaultRow != nullptr)
+  if (source.copiesAsBytes)
     destination.rows->MoveBytesFrom(*source.rows, move.from, move.last, move.end);
   else
     source.MoveRowTo(move.from.row, destination);

@@ -16,6 +16,12 @@
 
 namespace Nuvak::Ecs {
 
+/// T{} is a constant expression: every default value of T is the same.
+template <class T>
+concept ConstantDefault = requires {
+  typename std::bool_constant<(static_cast<void>(T{}), true)>;
+};
+
 template <class T>
 class ComponentPool final : public IComponentPool {
  public:
@@ -26,8 +32,9 @@ class ComponentPool final : public IComponentPool {
 
   explicit ComponentPool(PendingResets* pendingResets = nullptr) : pendingResets_(pendingResets) {
     rows = &components;
-    if constexpr (std::is_trivially_copyable_v<T>) {
-      static const T defaultValue{};
+    copiesAsBytes = std::is_trivially_copyable_v<T>;
+    if constexpr (std::is_trivially_copyable_v<T> && ConstantDefault<T>) {
+      static constexpr T defaultValue{};
       defaultRow = reinterpret_cast<const std::byte*>(&defaultValue);
     }
   }

@@ -38,8 +38,10 @@ class IComponentPool {
 
   /// The column's rows, as bytes.
   RowBlocks* rows = nullptr;
-  /// For a trivially copyable component type, the bytes of its default value: an archetype move
-  /// may then copy rows, and append new rows, as bytes. None for other types.
+  /// True for a trivially copyable component type: an archetype move may copy its rows as bytes.
+  bool copiesAsBytes = false;
+  /// The bytes of the default value, for a trivially copyable type whose default is a constant
+  /// (the same value every time): new rows may then be appended as bytes. None for other types.
   const std::byte* defaultRow = nullptr;
 };
 

@@ -4,10 +4,15 @@
 
 namespace EcsTest {
 
+int NextSerial() {
+  static int serial = 0;
+  return ++serial;
+}
+
 void EnsureTestTypes() {
   if (TypeManager::IsInitialised()) return;
   TypeManager::RegisterComponents<PositionComp, VelocityComp, HealthComp, ResourceComp,
-                                  Nuvak::NuvakEcsYondraIntegration::DebugNameComp>();
+                                  Nuvak::NuvakEcsYondraIntegration::DebugNameComp, SerialComp>();
   TypeManager::RegisterTags<MarkerTag, SelectedTag, Flag0Tag, Flag1Tag, Flag2Tag, Flag3Tag, Flag4Tag,
                             Flag5Tag, Flag6Tag, Flag7Tag>();
   TypeManager::Init();

@@ -36,6 +36,11 @@ struct ResourceComp : IComponent {
   int handle = 0;
   std::shared_ptr<int> owned;
 };
+/// Trivially copyable, with a default that differs on every construction.
+int NextSerial();
+struct SerialComp : IComponent {
+  int serial = NextSerial();
+};
 struct MarkerTag : ITag {};
 struct SelectedTag : ITag {};
 struct Flag0Tag : ITag {};

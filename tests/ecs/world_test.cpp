@@ -114,6 +114,22 @@ TEST_F(WorldOps, MoveKeepsSharedValuesResetsDroppedOnesAndDefaultsNewOnes) {
   EXPECT_EQ(resets.size(), 1u);
 }
 
+TEST_F(WorldOps, EveryNewRowGetsItsOwnDefaultValue) {
+  // The default of SerialComp differs on every construction; each row made by a move evaluates it anew.
+  Entity a = world->NewEntity();
+  Entity b = world->NewEntity();
+  a.AddComponent(HealthComp{});
+  b.AddComponent(HealthComp{});
+  Archetype* current = world->entityDataList[a.id.idx].archetype;
+  BitSet components = current->componentBitSet;
+  components.SetBit(ComponentIdManager::GetComponentId<SerialComp>());
+  bool created = false;
+  Archetype* withSerial = world->archetypeMap.GetArchetype(components, current->tagBitSet, created);
+  world->ChangeArchetype(a.id, withSerial);
+  world->ChangeArchetype(b.id, withSerial);
+  EXPECT_NE(a.GetComponent<SerialComp>().serial, b.GetComponent<SerialComp>().serial);
+}
+
 TEST_F(WorldOps, TheLastEntityOfTheOldArchetypeTakesTheVacatedRow) {
   Entity a = world->NewEntity();
   Entity b = world->NewEntity();
