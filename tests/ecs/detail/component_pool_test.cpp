@@ -1,5 +1,5 @@
-#include "ecs/component_pool.hpp"
-#include "ecs/component_pool_provider.hpp"
+#include "ecs/detail/component_pool.hpp"
+#include "ecs/detail/component_pool_provider.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,10 @@
 namespace EcsTest {
 namespace {
 
-class ComponentPoolColumn : public ::testing::Test {
+class ComponentPoolColumn : public ProcessStateTest {
  protected:
-  ComponentPoolColumn() {
+  void SetUp() override {
+    ProcessStateTest::SetUp();
     EnsureTestTypes();
     for (int i = 0; i < 4; ++i) {
       pool.AddComponent();

@@ -1,4 +1,4 @@
-#include "ecs/archetype_lock.hpp"
+#include "ecs/detail/archetype_lock.hpp"
 
 #include <exception>
 #include <string>

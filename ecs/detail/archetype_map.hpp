@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "ecs/archetype.hpp"
-#include "ecs/pending_resets.hpp"
-#include "ecs/unique_id_dic.hpp"
+#include "ecs/detail/archetype.hpp"
+#include "ecs/detail/pending_resets.hpp"
+#include "ecs/detail/unique_id_dic.hpp"
 
 namespace Nuvak::Ecs {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ecs/bit_set.hpp"
+#include "ecs/detail/bit_set.hpp"
 
 namespace Nuvak::Ecs {
 

@@ -7,9 +7,10 @@
 // therefore parks each removed value and the world runs the hooks once the
 // structural change that removed it is complete.
 
+#include <cstddef>
 #include <vector>
 
-#include "ecs/i_component_pool.hpp"
+#include "ecs/detail/i_component_pool.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -17,17 +18,18 @@ class PendingResets {
  public:
   void Add(IComponentPool* pool) { pools_.push_back(pool); }
 
-  /// Runs every parked hook; hooks that park further values are run too.
+  /// Runs every parked hook, column by column in the order the columns parked
+  /// their first value (ascending component id within one change); hooks that
+  /// park further values are run too. A nested call continues the same list.
   void Run() {
-    while (!pools_.empty()) {
-      IComponentPool* pool = pools_.back();
-      pools_.pop_back();
-      pool->RunPendingResets();
-    }
+    while (next_ < pools_.size()) pools_[next_++]->RunPendingResets();
+    pools_.clear();
+    next_ = 0;
   }
 
  private:
   std::vector<IComponentPool*> pools_;
+  std::size_t next_ = 0;
 };
 
 }  // namespace Nuvak::Ecs

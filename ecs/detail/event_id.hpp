@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "base/type_name.hpp"
+#include "ecs/detail/event_id_counter.hpp"
 #include "ecs/ecs_exception.hpp"
-#include "ecs/event_id_counter.hpp"
-#include "ecs/type_name.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -18,8 +18,8 @@ struct EventId {
   static std::int32_t Id() {
     if (epoch != EventIdCounter::epoch) {
       if (EventIdCounter::Counter >= Limit)
-        throw EcsException("EventId<" + SimpleTypeName<T>() + ">: a 65th event type; the event manager has " +
-                           std::to_string(Limit) + " slots");
+        throw EcsException("EventId<" + base::shortTypeName<T>() +
+                           ">: a 65th event type; the event manager has " + std::to_string(Limit) + " slots");
       id = EventIdCounter::Counter++;
       epoch = EventIdCounter::epoch;
     }

@@ -1,6 +1,6 @@
-#include "ecs/component_mask.hpp"
+#include "ecs/detail/component_mask.hpp"
 
-#include "ecs/bit_set_factory.hpp"
+#include "ecs/detail/bit_set_factory.hpp"
 
 namespace Nuvak::Ecs {
 

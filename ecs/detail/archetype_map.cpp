@@ -1,4 +1,4 @@
-#include "ecs/archetype_map.hpp"
+#include "ecs/detail/archetype_map.hpp"
 
 #include <limits>
 

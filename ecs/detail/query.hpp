@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ecs/archetype.hpp"
 #include "ecs/component_id_manager.hpp"
-#include "ecs/component_mask.hpp"
+#include "ecs/detail/archetype.hpp"
+#include "ecs/detail/component_mask.hpp"
 #include "ecs/tag_id_manager.hpp"
 
 namespace Nuvak::Ecs {

@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-#include "ecs/query.hpp"
+#include "ecs/detail/query.hpp"
 
 namespace Nuvak::Ecs {
 

@@ -2,6 +2,9 @@
 // The type-erased interface of one component column of an archetype.
 
 #include <any>
+#include <cstddef>
+
+#include "ecs/detail/block_array.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -32,6 +35,14 @@ class IComponentPool {
   /// Runs the reset hook on the values removed since the last call (see ComponentPool).
   virtual void RunPendingResets() = 0;
   virtual int NumberOfComponents() const = 0;
+
+  /// The column's rows, as bytes.
+  RowBlocks* rows = nullptr;
+  /// True for a trivially copyable component type: an archetype move may copy its rows as bytes.
+  bool copiesAsBytes = false;
+  /// The bytes of the default value, for a trivially copyable type whose default is a constant
+  /// (the same value every time): new rows may then be appended as bytes. None for other types.
+  const std::byte* defaultRow = nullptr;
 };
 
 }  // namespace Nuvak::Ecs

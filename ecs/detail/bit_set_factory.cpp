@@ -1,4 +1,4 @@
-#include "ecs/bit_set_factory.hpp"
+#include "ecs/detail/bit_set_factory.hpp"
 
 #include "ecs/component_id_manager.hpp"
 #include "ecs/tag_id_manager.hpp"

@@ -4,16 +4,23 @@
 
 #include <any>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "ecs/block_array.hpp"
+#include "base/type_name.hpp"
+#include "ecs/detail/block_array.hpp"
+#include "ecs/detail/i_component_pool.hpp"
+#include "ecs/detail/pending_resets.hpp"
 #include "ecs/ecs_exception.hpp"
-#include "ecs/i_component_pool.hpp"
-#include "ecs/pending_resets.hpp"
-#include "ecs/type_name.hpp"
 
 namespace Nuvak::Ecs {
+
+/// T{} is a constant expression: every default value of T is the same.
+template <class T>
+concept ConstantDefault = requires {
+  typename std::bool_constant<(static_cast<void>(T{}), true)>;
+};
 
 template <class T>
 class ComponentPool final : public IComponentPool {
@@ -23,7 +30,14 @@ class ComponentPool final : public IComponentPool {
   /// Stores a new value in place of a plain copy; it does the assignment itself.
   using CustomAssign = std::function<void(T& destination, const T& value)>;
 
-  explicit ComponentPool(PendingResets* pendingResets = nullptr) : pendingResets_(pendingResets) {}
+  explicit ComponentPool(PendingResets* pendingResets = nullptr) : pendingResets_(pendingResets) {
+    rows = &components;
+    copiesAsBytes = std::is_trivially_copyable_v<T>;
+    if constexpr (std::is_trivially_copyable_v<T> && ConstantDefault<T>) {
+      static constexpr T defaultValue{};
+      defaultRow = reinterpret_cast<const std::byte*>(&defaultValue);
+    }
+  }
 
   int NumberOfComponents() const override { return components.Count(); }
   T& operator[](int i) { return components[i]; }
@@ -39,10 +53,11 @@ class ComponentPool final : public IComponentPool {
     SetNew(idx, Cast(value, "SetNewComponent"));
   }
   void SetNew(int idx, const T& value) {
+    T& row = components[idx];
     if (customAssign)
-      customAssign(components[idx], value);
+      customAssign(row, value);
     else
-      components[idx] = value;
+      row = value;
   }
 
   void SetCustomReset(const std::any& hook) override {
@@ -53,8 +68,9 @@ class ComponentPool final : public IComponentPool {
   }
 
   void SwapAndRemove(int idx) override {
+    T& row = components[idx];
     if (customReset) {
-      pending_.push_back(std::move(components[idx]));
+      pending_.push_back(std::move(row));
       if (pending_.size() == 1) {
         if (pendingResets_)
           pendingResets_->Add(this);
@@ -62,15 +78,12 @@ class ComponentPool final : public IComponentPool {
           RunPendingResets();
       }
     }
-    SwapAndRemoveComponentMoved(idx);
+    RemoveRow(idx);
   }
 
   void SwapAndRemoveComponentMoved(int idx) override {
-    const int last = components.Count() - 1;
-    T& lastRow = components[last];
-    if (idx != last) components[idx] = std::move(lastRow);
-    lastRow = T{};
-    components.RemoveLast();
+    (void)components[idx];  // the range check
+    RemoveRow(idx);
   }
 
   void RemoveAll() override {
@@ -83,8 +96,8 @@ class ComponentPool final : public IComponentPool {
   }
 
   void MoveRowTo(int srcIdx, IComponentPool& destination) override {
-    static_cast<ComponentPool&>(destination).components.Add() = std::move(components[srcIdx]);
-    SwapAndRemoveComponentMoved(srcIdx);
+    static_cast<ComponentPool&>(destination).components.Add() = std::move(components.At(srcIdx));
+    RemoveRow(srcIdx);
   }
 
   void RunPendingResets() override {
@@ -102,11 +115,21 @@ class ComponentPool final : public IComponentPool {
   CustomAssign customAssign;
 
  private:
+  /// Moves the last row into row idx (a row below the count) and drops the last row.
+  void RemoveRow(int idx) {
+    const int last = components.Count() - 1;
+    T& lastRow = components.At(last);
+    if (idx != last) components.At(idx) = std::move(lastRow);
+    // The vacated slot must not keep alive what the removed or moved value owns;
+    // a trivially copyable value owns nothing.
+    if constexpr (!std::is_trivially_copyable_v<T>) lastRow = T{};
+    components.RemoveLast();
+  }
   static const T& Cast(const std::any& value, const char* operation) {
     const T* typed = std::any_cast<T>(&value);
     if (typed == nullptr)
-      throw EcsException(std::string("ComponentPool<") + SimpleTypeName<T>() + ">." + operation +
-                         ": the value is not a " + SimpleTypeName<T>());
+      throw EcsException(std::string("ComponentPool<") + base::shortTypeName<T>() + ">." + operation +
+                         ": the value is not a " + base::shortTypeName<T>());
     return *typed;
   }
   template <class Hook>
@@ -114,8 +137,8 @@ class ComponentPool final : public IComponentPool {
     if (!hook.has_value()) return {};
     const Hook* typed = std::any_cast<Hook>(&hook);
     if (typed == nullptr)
-      throw EcsException(std::string("ComponentPool<") + SimpleTypeName<T>() + ">." + operation +
-                         ": the hook does not take a " + SimpleTypeName<T>());
+      throw EcsException(std::string("ComponentPool<") + base::shortTypeName<T>() + ">." + operation +
+                         ": the hook does not take a " + base::shortTypeName<T>());
     return *typed;
   }
 

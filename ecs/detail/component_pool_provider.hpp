@@ -4,7 +4,7 @@
 #include <typeindex>
 
 #include "ecs/component_id_manager.hpp"
-#include "ecs/i_component_pool.hpp"
+#include "ecs/detail/i_component_pool.hpp"
 
 namespace Nuvak::Ecs {
 

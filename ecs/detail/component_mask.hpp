@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ecs/bit_set.hpp"
+#include "ecs/detail/bit_set.hpp"
 
 namespace Nuvak::Ecs {
 

@@ -1,4 +1,4 @@
-#include "ecs/query.hpp"
+#include "ecs/detail/query.hpp"
 
 namespace Nuvak::Ecs {
 

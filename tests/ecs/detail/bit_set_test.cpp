@@ -1,4 +1,4 @@
-#include "ecs/bit_set.hpp"
+#include "ecs/detail/bit_set.hpp"
 
 #include <gtest/gtest.h>
 

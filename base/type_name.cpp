@@ -1,11 +1,11 @@
-#include "platform/core/type_name.hpp"
+#include "base/type_name.hpp"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace plat {
+namespace base {
 
 std::string shortTypeName(const std::type_info& type) {
   int status = 0;
@@ -16,7 +16,7 @@ std::string shortTypeName(const std::type_info& type) {
   int depth = 0;
   std::size_t start = 0;
   for (std::size_t i = 0; i < name.size(); ++i) {
-    char c = name[i];
+    const char c = name[i];
     if (c == '<') ++depth;
     if (c == '>') --depth;
     if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') start = i + 2;
@@ -24,4 +24,4 @@ std::string shortTypeName(const std::type_info& type) {
   return name.substr(start);
 }
 
-}  // namespace plat
+}  // namespace base

@@ -1,17 +1,23 @@
-#include "ecs/archetype_map.hpp"
+#include "ecs/detail/archetype_map.hpp"
 
 #include <gtest/gtest.h>
 
-#include "ecs/bit_set_factory.hpp"
-#include "ecs/component_mask.hpp"
+#include <memory>
+
+#include "ecs/detail/bit_set_factory.hpp"
+#include "ecs/detail/component_mask.hpp"
 #include "tests/ecs/test_types.hpp"
 
 namespace EcsTest {
 namespace {
 
-class ArchetypeStore : public ::testing::Test {
+class ArchetypeStore : public ProcessStateTest {
  protected:
-  ArchetypeStore() : map((EnsureTestTypes(), ArchetypeMap())) {}
+  void SetUp() override {
+    ProcessStateTest::SetUp();
+    EnsureTestTypes();
+    map = std::make_unique<ArchetypeMap>();
+  }
   static BitSet Components(std::initializer_list<int> ids) {
     BitSet set = BitSetFactory::CreateComponentBitSet();
     for (int id : ids) set.SetBit(id);
@@ -22,32 +28,32 @@ class ArchetypeStore : public ::testing::Test {
     for (int id : ids) set.SetBit(id);
     return set;
   }
-  ArchetypeMap map;
+  std::unique_ptr<ArchetypeMap> map;
 };
 
 TEST_F(ArchetypeStore, FindsOrCreatesByPairOfSetsThroughTheBucketChains) {
   bool created = false;
-  Archetype* empty = map.GetArchetype(Components({}), Tags({}), created);
+  Archetype* empty = map->GetArchetype(Components({}), Tags({}), created);
   EXPECT_TRUE(created);
   EXPECT_EQ(ArchetypeMap::BucketOf(Components({}), Tags({})), 0);
   // Components {0} and tags {0} hash alike (1): one bucket, two archetypes.
-  Archetype* a = map.GetArchetype(Components({0}), Tags({}), created);
-  Archetype* b = map.GetArchetype(Components({}), Tags({0}), created);
+  Archetype* a = map->GetArchetype(Components({0}), Tags({}), created);
+  Archetype* b = map->GetArchetype(Components({}), Tags({0}), created);
   EXPECT_TRUE(created);
   EXPECT_NE(a, b);
-  EXPECT_EQ(map.buckets[1].size(), 2u);
-  EXPECT_EQ(map.GetArchetype(Components({}), Tags({0}), created), b);
+  EXPECT_EQ(map->buckets[1].size(), 2u);
+  EXPECT_EQ(map->GetArchetype(Components({}), Tags({0}), created), b);
   EXPECT_FALSE(created);
-  EXPECT_EQ(map.GetArchetype(Components({}), Tags({}), created), empty);
-  EXPECT_EQ(map.archetypes.size(), 3u);
-  EXPECT_EQ(map.archetypes[1].get(), a);
+  EXPECT_EQ(map->GetArchetype(Components({}), Tags({}), created), empty);
+  EXPECT_EQ(map->archetypes.size(), 3u);
+  EXPECT_EQ(map->archetypes[1].get(), a);
 }
 
 TEST_F(ArchetypeStore, ColumnsAscendByIdAndNameTheArchetype) {
   bool created = false;
   const int position = ComponentIdManager::GetComponentId<PositionComp>();
   const int health = ComponentIdManager::GetComponentId<HealthComp>();
-  Archetype* archetype = map.GetArchetype(
+  Archetype* archetype = map->GetArchetype(
       Components({health, position}),
       Tags({TagIdManager::GetTagId<SelectedTag>(), TagIdManager::GetTagId<MarkerTag>()}), created);
   EXPECT_EQ(archetype->componentIds, (std::vector<int>{position, health}));
@@ -58,7 +64,7 @@ TEST_F(ArchetypeStore, ColumnsAscendByIdAndNameTheArchetype) {
 
 TEST_F(ArchetypeStore, MasksMatchAndCompareByTheirFourSets) {
   bool created = false;
-  Archetype* any = map.GetArchetype(Components({}), Tags({}), created);
+  Archetype* any = map->GetArchetype(Components({}), Tags({}), created);
   ComponentMask all;
   EXPECT_TRUE(all.IsCompatible(any->componentBitSet, any->tagBitSet));
   ComponentMask contradictory;
