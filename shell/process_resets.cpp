@@ -7,8 +7,10 @@
 #include "shell/analytics/controller_app_analytics.hpp"
 #include "shell/constants/physics_layers.hpp"
 #include "shell/levels/custom_scene_manager.hpp"
+#include "shell/localization/localization_manager.hpp"
 #include "shell/player/player_data.hpp"
 #include "shell/remote/remote_config_wrapper.hpp"
+#include "shell/tools/login_password.hpp"
 
 namespace TheGame::Scripts {
 
@@ -23,6 +25,8 @@ void registerProcessResets() {
   base::ProcessState::add(Services::Ads::AdService::ResetForTests);
   base::ProcessState::add(Services::Analytics::AnalyticsService::ResetForTests);
   base::ProcessState::add([] { ControllerAppAnalytics::Instance = nullptr; });
+  base::ProcessState::add(Localization::LocalizationManager::ResetForTests);
+  base::ProcessState::add(LoginPassword::ResetForTests);
 }
 
 }  // namespace TheGame::Scripts

@@ -10,6 +10,9 @@
 #include "shell/levels/loading_mono.hpp"
 #include "shell/levels/prefab_references.hpp"
 #include "shell/levels/scene_loader_mono.hpp"
+#include "shell/localization/text_localization_mono.hpp"
+#include "shell/localization/ui_mesh_text_localization_mono.hpp"
+#include "shell/localization/world_mesh_text_localization_mono.hpp"
 #include "shell/startup/preload.hpp"
 
 namespace TheGame::Scripts {
@@ -23,6 +26,9 @@ void RegisterShellTypes() {
   plat::ComponentRegistry::add<CustomSceneManager::SceneLoaderMono>("SceneLoaderMono");
   plat::ComponentRegistry::add<Services::Ads::BannerBackgroundMono>("BannerBackgroundMono");
   plat::ComponentRegistry::add<Services::VibrationManager>("VibrationManager");
+  plat::ComponentRegistry::add<Localization::TextLocalizationMono>("TextLocalizationMono");
+  plat::ComponentRegistry::add<Localization::WorldMeshTextLocalizationMono>("WorldMeshTextLocalizationMono");
+  plat::ComponentRegistry::add<Localization::UIMeshTextLocalizationMono>("UIMeshTextLocalizationMono");
   plat::AssetRegistry::add<LevelListScriptable>();
 }
 

@@ -68,6 +68,13 @@ class ShellTest : public plat::testkit::EngineTest {
     writeAsset("resources/DefLevelList.asset.json", list + "]}");
   }
 
+  /// How many captured log lines have the level.
+  int logged(base::LogLevel level) {
+    int n = 0;
+    for (const base::LogLine& line : log().lines()) n += line.level == level ? 1 : 0;
+    return n;
+  }
+
   static plat::LocalAdMediation& ads() { return plat::Sdk::localAds(); }
 
   /// What reached the publisher's SDK, one text per call: "levelStarted 10",
