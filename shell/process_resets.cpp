@@ -1,11 +1,15 @@
 #include "shell/process_resets.hpp"
 
 #include "base/process_state.hpp"
+#include "ecs/d_time.hpp"
+#include "platform/gui/gui.hpp"
 #include "platform/sdk/sdk.hpp"
 #include "shell/ads/ad_service.hpp"
 #include "shell/analytics/analytics_service.hpp"
 #include "shell/analytics/controller_app_analytics.hpp"
 #include "shell/constants/physics_layers.hpp"
+#include "shell/creative/test_system.hpp"
+#include "shell/devwindow/dev_window.hpp"
 #include "shell/levels/custom_scene_manager.hpp"
 #include "shell/localization/localization_manager.hpp"
 #include "shell/player/player_data.hpp"
@@ -15,9 +19,12 @@
 namespace TheGame::Scripts {
 
 void registerProcessResets() {
-  // The SDK stand-ins belong to the platform; they are registered here until the
-  // platform registers its own resets.
+  // The SDK stand-ins and the GUI skin belong to the platform, the frame time
+  // of systems to the ECS; they are registered here until those libraries
+  // register their own resets.
   base::ProcessState::add(plat::Sdk::resetForTests);
+  base::ProcessState::add(plat::Gui::resetForTests);
+  base::ProcessState::add(Nuvak::Ecs::DTime::ResetForTests);
   base::ProcessState::add(PhysicsLayers::ResetForTests);
   base::ProcessState::add(PlayerData::ResetForTests);
   base::ProcessState::add(CustomSceneManager::ResetForTests);
@@ -27,6 +34,8 @@ void registerProcessResets() {
   base::ProcessState::add([] { ControllerAppAnalytics::Instance = nullptr; });
   base::ProcessState::add(Localization::LocalizationManager::ResetForTests);
   base::ProcessState::add(LoginPassword::ResetForTests);
+  base::ProcessState::add(DevWindow::DevWindow::ResetForTests);
+  base::ProcessState::add(CreativeMode::TestSystem::ResetForTests);
 }
 
 }  // namespace TheGame::Scripts

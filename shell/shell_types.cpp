@@ -5,6 +5,9 @@
 #include "platform/scene/platform_types.hpp"
 #include "shell/ads/banner_background_mono.hpp"
 #include "shell/analytics/controller_app_analytics.hpp"
+#include "shell/devwindow/dev_stats_mono.hpp"
+#include "shell/devwindow/dev_window.hpp"
+#include "shell/devwindow/dev_window_listener.hpp"
 #include "shell/haptics/vibration_manager.hpp"
 #include "shell/levels/level_list_scriptable.hpp"
 #include "shell/levels/loading_mono.hpp"
@@ -29,6 +32,9 @@ void RegisterShellTypes() {
   plat::ComponentRegistry::add<Localization::TextLocalizationMono>("TextLocalizationMono");
   plat::ComponentRegistry::add<Localization::WorldMeshTextLocalizationMono>("WorldMeshTextLocalizationMono");
   plat::ComponentRegistry::add<Localization::UIMeshTextLocalizationMono>("UIMeshTextLocalizationMono");
+  plat::ComponentRegistry::add<DevWindow::DevWindow>("DevWindow");
+  plat::ComponentRegistry::add<DevWindow::DevWindowListener>("DevWindowListener");
+  plat::ComponentRegistry::add<DevWindow::DevStatsMono>("DevStatsMono");
   plat::AssetRegistry::add<LevelListScriptable>();
 }
 

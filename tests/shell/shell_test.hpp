@@ -11,6 +11,7 @@
 
 #include "base/process_state.hpp"
 #include "foundation/save/save_file.hpp"
+#include "platform/core/find_objects.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/prefs.hpp"
 #include "platform/scene/asset_folder.hpp"
@@ -19,6 +20,7 @@
 #include "platform/sdk/sdk.hpp"
 #include "platform/sdk/sdk_journal.hpp"
 #include "platform/testkit/engine_test.hpp"
+#include "shell/levels/scene_loader_mono.hpp"
 #include "shell/process_resets.hpp"
 #include "shell/shell_types.hpp"
 #include "tests/platform/io/temp_folder.hpp"
@@ -73,6 +75,14 @@ class ShellTest : public plat::testkit::EngineTest {
     int n = 0;
     for (const base::LogLine& line : log().lines()) n += line.level == level ? 1 : 0;
     return n;
+  }
+
+  /// The scenes requested by level loads (the loader objects that exist).
+  static std::vector<std::string> requestedScenes() {
+    std::vector<std::string> out;
+    for (auto* loader : plat::findObjectsOfType<CustomSceneManager::SceneLoaderMono>())
+      out.push_back(loader->sceneName);
+    return out;
   }
 
   static plat::LocalAdMediation& ads() { return plat::Sdk::localAds(); }
