@@ -5,6 +5,8 @@
 #include "platform/scene/platform_types.hpp"
 #include "shell/ads/banner_background_mono.hpp"
 #include "shell/analytics/controller_app_analytics.hpp"
+#include "shell/creative/material_changer_mono.hpp"
+#include "shell/creative/show_hide_mono.hpp"
 #include "shell/devwindow/dev_stats_mono.hpp"
 #include "shell/devwindow/dev_window.hpp"
 #include "shell/devwindow/dev_window_listener.hpp"
@@ -35,6 +37,8 @@ void RegisterShellTypes() {
   plat::ComponentRegistry::add<DevWindow::DevWindow>("DevWindow");
   plat::ComponentRegistry::add<DevWindow::DevWindowListener>("DevWindowListener");
   plat::ComponentRegistry::add<DevWindow::DevStatsMono>("DevStatsMono");
+  plat::ComponentRegistry::add<Creative::MaterialChangerMono>("MaterialChangerMono");
+  plat::ComponentRegistry::add<Creative::ShowHideMono>("ShowHideMono");
   plat::AssetRegistry::add<LevelListScriptable>();
 }
 
