@@ -6,8 +6,6 @@
 #include <string>
 
 #include "platform/core/time.hpp"
-#include "platform/io/files.hpp"
-#include "platform/io/json.hpp"
 #include "platform/text/md5.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -47,13 +45,6 @@ class CreativeModeUnlockTest : public ShellGuiTest {
   static void pressAt(plat::Vector2 screen) {
     plat::InputDriver::moveTo(screen);
     plat::InputDriver::press();
-  }
-
-  static bool savedCreativeModeOn() {
-    const auto text = plat::Files::readAllText(plat::Prefs::filePath());
-    if (!text) return false;
-    const plat::Json prefs = plat::parseJson(*text).value;
-    return prefs.contains("creative_mode_on") && prefs["creative_mode_on"].get<int>() == 1;
   }
 
   plat::RectTransform* counter = nullptr;
@@ -120,7 +111,7 @@ TEST_F(CreativeModeUnlockTest, TheRightPasswordUnlocksAsItsLastCharacterIsTyped)
   type("2");
   EXPECT_TRUE(unlocked) << "no button: the match is taken as it is typed";
   EXPECT_TRUE(CreativeModeUnlock::CreativeModeOn());
-  EXPECT_TRUE(savedCreativeModeOn()) << "saved at once";
+  EXPECT_EQ(savedPreference("creative_mode_on"), 1) << "saved at once";
   EXPECT_EQ(unlock->password, "") << "the typed password is wiped";
   const int calls = results;
   frames(2);
@@ -142,7 +133,7 @@ TEST_F(CreativeModeUnlockTest, ABuildWithoutAPasswordNeverUnlocks) {
 
 TEST_F(CreativeModeUnlockTest, TheFlagAndTheDigestAreTheSharedOnes) {
   CreativeModeUnlock::SetCreativeModeOn(true);
-  EXPECT_TRUE(savedCreativeModeOn());
+  EXPECT_EQ(savedPreference("creative_mode_on"), 1);
   CreativeModeUnlock::SetCreativeModeOn(false);
   EXPECT_FALSE(CreativeModeUnlock::CreativeModeOn());
   EXPECT_EQ(CreativeModeUnlock::Hash("abc"), "900150983CD24FB0D6963F7D28E17F72");

@@ -239,7 +239,8 @@ TEST_F(CreativePanelTest, TheFreeCameraZoomsAndOrbitsAroundThePivot) {
   frames(4);
   plat::InputDriver::release();
   frames(1);
-  EXPECT_NEAR(camera.position().z, -10.0f + 4 * 0.5f, 1e-3f) << "the fast button acts on every pass while held";
+  EXPECT_NEAR(camera.position().z, -10.0f + 4 * 0.5f, 1e-3f)
+      << "the fast button acts on every pass while held";
 
   camera.setPosition({0, 0, -10});
   panel->rotationSpeed = 30.0f;  // the slider keeps it within 0 to 10 degrees

@@ -2,16 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/core/destroy.hpp"
 #include "platform/input/input_driver.hpp"
 #include "platform/input/screen.hpp"
-#include "platform/io/files.hpp"
-#include "platform/io/json.hpp"
 #include "platform/text/md5.hpp"
 #include "shell/levels/custom_scene_manager.hpp"
 #include "shell/player/player_data.hpp"
@@ -30,10 +25,7 @@ class DevWindowTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     plat::Screen::setSize(1080, 1920);  // the template's reference: one unit is one pixel
-    std::ifstream shipped(std::filesystem::path(NUV_SOURCE_DIR) / "assets/resources/DevWindow.prefab.json");
-    std::stringstream text;
-    text << shipped.rdbuf();
-    writeAsset("resources/DevWindow.prefab.json", text.str());
+    copyShippedAsset("resources/DevWindow.prefab.json");
     writeLevels(8);
     LoginPassword::SetDigestForTests(plat::md5UpperHex(kPassword));
   }
@@ -53,13 +45,6 @@ class DevWindowTest : public ShellTest {
   static DevWindow& unlocked() {
     DevWindow::SetLoggedIn(true);
     return open();
-  }
-
-  static int savedLogin() {
-    const auto text = plat::Files::readAllText(plat::Prefs::filePath());
-    if (!text) return -1;
-    const plat::Json prefs = plat::parseJson(*text).value;
-    return prefs.contains("nuvak_login") ? prefs["nuvak_login"].get<int>() : -1;
   }
 };
 
@@ -102,7 +87,7 @@ TEST_F(DevWindowTest, OnlyThePasswordUnlocksAndTheDeviceStaysUnlocked) {
     EXPECT_EQ(window.login, c.unlocks);
     EXPECT_EQ(DevWindow::LoggedIn(), c.unlocks);
   }
-  EXPECT_EQ(savedLogin(), 1) << "saved at once";
+  EXPECT_EQ(savedPreference("nuvak_login"), 1) << "saved at once";
   EXPECT_EQ(window.commandField->contentType(), plat::InputContentType::Standard) << "commands show as typed";
   EXPECT_FALSE(log().contains(kPassword));
   EXPECT_FALSE(log().contains("emolish"));

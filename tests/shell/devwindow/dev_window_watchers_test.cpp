@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,10 +31,7 @@ class DevWindowWatchersTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     plat::Screen::setSize(1080, 1920);
-    std::ifstream shipped(std::filesystem::path(NUV_SOURCE_DIR) / "assets/resources/DevWindow.prefab.json");
-    std::stringstream text;
-    text << shipped.rdbuf();
-    writeAsset("resources/DevWindow.prefab.json", text.str());
+    copyShippedAsset("resources/DevWindow.prefab.json");
   }
 
   /// Taps in one frame each; after each, `afterFrame` runs (a system's update).

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/io/files.hpp"
-#include "platform/io/json.hpp"
 #include "tests/shell/shell_test.hpp"
 
 namespace TheGame::Scripts::Localization::test {
@@ -23,14 +21,6 @@ class LocalizationManagerTest : public ShellTest {
   }
 
   void writeTable(const std::string& tsv) const { writeAsset("resources/Translations.tsv", tsv); }
-
-  /// The language code saved on disk, or "" when none is.
-  static std::string savedLanguageCode() {
-    const auto text = plat::Files::readAllText(plat::Prefs::filePath());
-    if (!text) return "";
-    const plat::Json prefs = plat::parseJson(*text).value;
-    return prefs.contains("language_code") ? prefs["language_code"].get<std::string>() : "";
-  }
 
   int warnings() { return logged(base::LogLevel::Warning); }
   int errors() { return logged(base::LogLevel::Error); }
@@ -67,7 +57,7 @@ TEST_F(LocalizationManagerTest, TheSystemLanguageGivesTheCodeUntilOneIsStored) {
   LocalizationManager::SetLanguageCode("tr");
   plat::Application::setSystemLanguage(SystemLanguage::German);
   EXPECT_EQ(LocalizationManager::LanguageCode(), "tr");
-  EXPECT_EQ(savedLanguageCode(), "") << "setting the code does not save the preferences";
+  EXPECT_TRUE(savedPreference("language_code").is_null()) << "setting the code does not save the preferences";
 }
 
 TEST_F(LocalizationManagerTest, CellsAreTrimmedAndHyphensBreakLines) {
@@ -138,7 +128,7 @@ TEST_F(LocalizationManagerTest, AMissingLanguageFallsBackToEnglishOnceAndForGood
   EXPECT_EQ(LocalizationManager::GetText("HELLO"), "Hello");
   EXPECT_EQ(log().count("Missing Language Code: False it"), 1);
   EXPECT_EQ(LocalizationManager::LanguageCode(), "en");
-  EXPECT_EQ(savedLanguageCode(), "en") << "the fallback is saved at once";
+  EXPECT_EQ(savedPreference("language_code"), "en") << "the fallback is saved at once";
 
   EXPECT_EQ(LocalizationManager::GetText("HELLO"), "Hello");
   EXPECT_EQ(warnings(), 1) << "later lookups use English without warnings";
