@@ -14,8 +14,6 @@
 #include "base/log.hpp"
 #include "base/process_state.hpp"
 #include "bridge/framework_types.hpp"
-#include "ecs/type_manager.hpp"
-#include "foundation/process_resets.hpp"
 #include "game/game_types.hpp"
 #include "game/level/level_controller.hpp"
 #include "game/process_resets.hpp"
@@ -25,7 +23,6 @@
 #include "platform/io/json.hpp"
 #include "platform/scene/asset_folder.hpp"
 #include "platform/scene/scene_manager.hpp"
-#include "platform/testkit/engine_reset.hpp"
 #include "tests/platform/io/temp_folder.hpp"
 
 namespace {
@@ -69,11 +66,8 @@ void WriteLevel(const std::filesystem::path& assets) {
 
 void BM_LevelWake300Fragments(benchmark::State& state) {
   base::LogCapture quiet;
-  plat::testkit::resetEngine();
-  NuvakLib::registerProcessResets();
   TheGame::Scripts::registerGameProcessResets();
   base::ProcessState::resetAll();
-  Nuvak::Ecs::TypeManager::ResetForTests();
   plat::testing::TempFolder data;
   plat::testing::TempFolder assets;
   plat::Files::setPersistentDataPath(data.path());
@@ -100,8 +94,7 @@ void BM_LevelWake300Fragments(benchmark::State& state) {
   }
   if (quiet.contains("BuildingCreator Exception") || !quiet.contains("Using cached building"))
     state.SkipWithError("the level was not built from the cache");
-  plat::testkit::resetEngine();
-  plat::AssetFolder::resetForTests();
+  base::ProcessState::resetAll();
 }
 BENCHMARK(BM_LevelWake300Fragments)->Unit(benchmark::kMillisecond);
 
