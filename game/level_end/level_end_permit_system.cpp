@@ -44,13 +44,15 @@ base::Enumerator LevelEndPermitSystem::DetectStop() {
   fragmentOldPositions.assign(count, Vector3::zero());
   for (std::size_t k = 0; k < count; ++k)
     if (const plat::Transform* t = fragmentTransforms[k].get()) fragmentOldPositions[k] = t->position();
+  // A fragment keeps its body until the body is destroyed, so a found one is looked up only once.
+  std::vector<plat::Ref<plat::Rigidbody>> bodies(count);
   co_yield nullptr;
 
   while (true) {
     float meanDeltaMovement = 0.0f;
     float maxDeltaMovement = 0.0f;
     float maxSpeed = 0.0f;
-    const plat::Ref<plat::Camera> cam = plat::Camera::main();
+    const plat::Ref<plat::Camera> cam = MainCamera();
     for (std::size_t i = 0; i < count; ++i) {
       const plat::Camera* camera = cam.get();
       const plat::Transform* t = fragmentTransforms[i].get();
@@ -61,7 +63,8 @@ base::Enumerator LevelEndPermitSystem::DetectStop() {
       fragmentOldPositions[i] = position;
       meanDeltaMovement += movement;
       maxDeltaMovement = std::max(maxDeltaMovement, movement);
-      if (const auto* body = t->gameObject().getComponent<plat::Rigidbody>())
+      if (!bodies[i]) bodies[i] = t->gameObject().getComponent<plat::Rigidbody>();
+      if (const plat::Rigidbody* body = bodies[i].get())
         maxSpeed = std::max(maxSpeed, body->velocity().magnitude());
       if (i % FragmentsPerStep == 0) co_yield nullptr;
     }
@@ -74,6 +77,11 @@ base::Enumerator LevelEndPermitSystem::DetectStop() {
   }
   base::Log::info("LEVEL END");
   LevelEnd();
+}
+
+plat::Camera* LevelEndPermitSystem::MainCamera() const {
+  const auto* camEntity = levelSettings->camEntity.get();
+  return camEntity != nullptr ? camEntity->getComponent<plat::Camera>() : nullptr;
 }
 
 void LevelEndPermitSystem::LevelEnd() {

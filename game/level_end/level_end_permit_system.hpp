@@ -2,13 +2,11 @@
 // The end of the destruction. Once the last shooter has walked back, the rest
 // test runs as this system's routine (one step per frame, in Destruction only):
 // it records every fragment's position, then makes passes over the fragments
-// in view of the main camera, pausing after every counted fragment whose index
-// is a multiple of 50. A pass measures each counted fragment's movement since
-// its last visit and its body's speed; the building rests when the mean
-// movement over all fragments is below 2, the largest below 0.25 and the
-// largest speed below 1.5. An empty fragment list rests at once; fragments that
-// no longer exist, and all of a pass once the camera is gone, count as out of
-// view.
+// in view of the main camera (the one the level set-up found), pausing after every counted fragment whose
+// index is a multiple of 50. A pass measures each counted fragment's movement since its last visit and its
+// body's speed; the building rests when the mean movement over all fragments is below 2, the largest below
+// 0.25 and the largest speed below 1.5. An empty fragment list rests at once; fragments that no longer exist,
+// and all of a pass once the camera is gone, count as out of view.
 //
 // LevelEnd then plans the payout: the coins earned from the percentage, the
 // level's money, the income upgrade and the win bonus; one coin per
@@ -26,6 +24,7 @@
 #include "game/level/level_settings.hpp"
 #include "game/level/level_state.hpp"
 #include "platform/math/vector3.hpp"
+#include "platform/render/camera.hpp"
 #include "shell/levels/prefab_references.hpp"
 
 namespace TheGame::Scripts {
@@ -63,6 +62,9 @@ class LevelEndPermitSystem : public Nuvak::Ecs::System {
   void LevelEnd();
 
  private:
+  /// The main camera as the level set-up found it (searching the scene for it
+  /// at every pass would cost more than the pass).
+  plat::Camera* MainCamera() const;
   void PlanLevelEnd(Controller::Components::ControllerComp& c) const;
 };
 
