@@ -10,6 +10,7 @@
 #include "game/game_types.hpp"
 #include "game/process_resets.hpp"
 #include "platform/core/find_objects.hpp"
+#include "platform/core/player.hpp"
 #include "platform/core/project_settings.hpp"
 #include "platform/io/files.hpp"
 #include "platform/io/json.hpp"
@@ -82,6 +83,14 @@ LevelController& BenchLevel::Wake() {
 LevelController& BenchLevel::Load() {
   LoadScene();
   return Wake();
+}
+
+LevelController& BenchLevel::LoadIn(int state) {
+  LevelController& host = Load();
+  plat::Player::frame();
+  host.manager->newState = state;
+  plat::Player::frame();
+  return host;
 }
 
 }  // namespace TheGame::Scripts::bench

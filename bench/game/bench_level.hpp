@@ -5,6 +5,7 @@
 // with every process-wide state reset before and after.
 
 #include <memory>
+#include <stdexcept>
 
 #include "base/log.hpp"
 #include "game/level/level_controller.hpp"
@@ -25,6 +26,16 @@ class BenchLevel {
   static LevelController& Wake();
   /// LoadScene, then Wake.
   static LevelController& Load();
+  /// Load, then one frame to start the level and one in `state`.
+  static LevelController& LoadIn(int state);
+
+  /// The host's system of type S.
+  template <class S>
+  static S& SystemOf(LevelController& host) {
+    for (auto& system : host.manager->systems)
+      if (auto* s = dynamic_cast<S*>(system.get())) return *s;
+    throw std::runtime_error("the level has no such system");
+  }
 
   base::LogCapture log;
 

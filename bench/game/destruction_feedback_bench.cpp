@@ -15,7 +15,6 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/find_objects.hpp"
 #include "platform/core/game_object.hpp"
-#include "platform/core/player.hpp"
 #include "platform/demolition/demolition_cluster.hpp"
 #include "platform/demolition/demolition_sound.hpp"
 
@@ -24,19 +23,9 @@ namespace {
 using namespace TheGame::Scripts;
 using bench::BenchLevel;
 
-template <class S>
-S& SystemOf(LevelController& host) {
-  for (auto& system : host.manager->systems)
-    if (auto* s = dynamic_cast<S*>(system.get())) return *s;
-  throw std::runtime_error("no such system");
-}
-
 void BM_PercentageAndFeedback300Fragments30Clusters(benchmark::State& state) {
   BenchLevel level;
-  LevelController& host = BenchLevel::Load();
-  plat::Player::frame();
-  host.manager->newState = LevelController::States::Destruction;
-  plat::Player::frame();
+  LevelController& host = BenchLevel::LoadIn(LevelController::States::Destruction);
 
   plat::DemolitionConnectivity& building =
       *plat::findObjectOfType<LevelSettingsMono>()->levelSettings.building;
@@ -49,8 +38,8 @@ void BM_PercentageAndFeedback300Fragments30Clusters(benchmark::State& state) {
     plat::DemolitionSound::playingSources().emplace_back(
         &plat::GameObject::create("Sound").addComponent<plat::AudioSource>());
 
-  auto& percentage = SystemOf<DestructionPercentageCalculatorSystem>(host);
-  auto& feedBack = SystemOf<DestructionFeedBackSystem>(host);
+  auto& percentage = BenchLevel::SystemOf<DestructionPercentageCalculatorSystem>(host);
+  auto& feedBack = BenchLevel::SystemOf<DestructionFeedBackSystem>(host);
   const auto& controller = plat::findObjectOfType<ControllerSerialized>()
                                ->getComponent<Nuvak::NuvakEcsYondraIntegration::GameObjectEntity>()
                                ->entity.GetComponent<Controller::Components::ControllerComp>();

@@ -7,7 +7,6 @@
 #include "bench/game/bench_level.hpp"
 #include "foundation/extensions/camera_extensions.hpp"
 #include "game/level_end/level_end_permit_system.hpp"
-#include "platform/core/player.hpp"
 #include "platform/render/camera.hpp"
 
 namespace {
@@ -15,21 +14,11 @@ namespace {
 using namespace TheGame::Scripts;
 using bench::BenchLevel;
 
-template <class S>
-S& SystemOf(LevelController& host) {
-  for (auto& system : host.manager->systems)
-    if (auto* s = dynamic_cast<S*>(system.get())) return *s;
-  throw std::runtime_error("no such system");
-}
-
 void BM_RestTestPass300Fragments(benchmark::State& state) {
   BenchLevel level;
-  LevelController& host = BenchLevel::Load();
-  plat::Player::frame();
-  host.manager->newState = LevelController::States::Destruction;
-  plat::Player::frame();
+  LevelController& host = BenchLevel::LoadIn(LevelController::States::Destruction);
 
-  auto& permit = SystemOf<LevelEndPermitSystem>(host);
+  auto& permit = BenchLevel::SystemOf<LevelEndPermitSystem>(host);
   const auto& fragments = permit.levelState->fragments;
   int inView = 0;
   for (const auto& f : fragments)
