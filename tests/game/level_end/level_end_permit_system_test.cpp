@@ -13,6 +13,7 @@
 #include "game/shooter/shooter_comp.hpp"
 #include "game/shooter/shooter_movement_comp.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/destroy.hpp"
 #include "platform/demolition/demolition_rigid.hpp"
 #include "platform/demolition/demolition_sound.hpp"
 #include "platform/physics/collider.hpp"
@@ -158,6 +159,17 @@ TEST_F(LevelEndPermitTest, TheBuildingRestsOnlyWhenNoFragmentInViewMovesOrSpeeds
     log().clear();
     EXPECT_EQ(FramesToLevelEnd(30) > 0, k.rests);
   }
+}
+
+TEST_F(LevelEndPermitTest, AFragmentThatNoLongerExistsIsSkipped) {
+  std::vector<plat::GameObject*> objects = Fragments({InView, InView});
+  objects[0]->addComponent<Mover>().step = {0, 0, 1};
+  LastShooterWalkedBack();
+  frames(1);  // recorded
+  plat::destroyImmediate(objects[0]);
+  log().clear();
+  // Fragment 1 alone is counted, without a pause: the pass ends at once.
+  EXPECT_EQ(FramesToLevelEnd(), 2);
 }
 
 TEST_F(LevelEndPermitTest, TheRestTestWaitsWhileTheLevelIsPaused) {
