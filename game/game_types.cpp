@@ -7,8 +7,11 @@
 #include "game/building/wall_data_mono.hpp"
 #include "game/camera/camera_initialize_tag.hpp"
 #include "game/camera/camera_movement_comp.hpp"
+#include "game/camera/camera_movement_serialized.hpp"
 #include "game/camera/camera_permit_tag.hpp"
+#include "game/camera/camera_sound_mono.hpp"
 #include "game/camera/destruction_cam_tag.hpp"
+#include "game/camera/destruction_cam_tag_serialized.hpp"
 #include "game/capture/cpi_cam_comp.hpp"
 #include "game/capture/cpi_detection_fix_comp.hpp"
 #include "game/capture/cpi_pull_tag.hpp"
@@ -44,6 +47,7 @@
 #include "game/shooter/prepare_rope_tag.hpp"
 #include "game/shooter/rope_comp.hpp"
 #include "game/shooter/rope_movement_comp.hpp"
+#include "game/shooter/rope_movement_serialized.hpp"
 #include "game/shooter/rope_parent_comp.hpp"
 #include "game/shooter/rope_parent_serialized.hpp"
 #include "game/shooter/rope_reload_comp.hpp"
@@ -53,6 +57,7 @@
 #include "game/shooter/shooter_movement_serialized.hpp"
 #include "game/shooter/shooter_serialized.hpp"
 #include "game/shooter/threw_rope_comp.hpp"
+#include "game/shooter/threw_rope_serialized.hpp"
 #include "game/spline/bezier_spline.hpp"
 #include "game/spline/spline_walker_test.hpp"
 #include "game/spline/spline_walker_test_test_mono.hpp"
@@ -119,7 +124,12 @@ void RegisterGameScriptTypes() {
   ComponentRegistry::add<ShooterMovementSerialized>("ShooterMovementSerialized");
   ComponentRegistry::add<RopeSerialized>("RopeSerialized");
   ComponentRegistry::add<RopeParentSerialized>("RopeParentSerialized");
+  ComponentRegistry::add<RopeMovementSerialized>("RopeMovementSerialized");
+  ComponentRegistry::add<ThrewRopeSerialized>("ThrewRopeSerialized");
   ComponentRegistry::add<RopeVerlet::RopeVerletSerialized>("RopeVerletSerialized");
+  ComponentRegistry::add<CameraMovementSerialized>("CameraMovementSerialized");
+  ComponentRegistry::add<DestructionCamTagSerialized>("DestructionCamTagSerialized");
+  ComponentRegistry::add<CameraSoundMono>("CameraSoundMono");
   ComponentRegistry::add<PercentageSerialized>("PercentageSerialized");
   ComponentRegistry::add<CollectibleSerialized>("CollectibleSerialized");
   ComponentRegistry::add<ManualCollectibleSerialized>("ManualCollectibleSerialized");

@@ -61,6 +61,7 @@ void GameTest::SetUp() {
   std::filesystem::create_directories(assets.path() / "resources");
   std::filesystem::copy_file(SourceDir / "assets/resources/LoadingPopup.prefab.json",
                              assets.path() / "resources/LoadingPopup.prefab.json");
+  std::filesystem::copy(SourceDir / "assets/animators", assets.path() / "animators");
 }
 
 void GameTest::TearDown() {

@@ -3,8 +3,9 @@
 // reset, the framework's and the game's types registered, empty data and asset
 // folders, the project's layers, and the small level of tests/game/fixtures
 // (a building of two box walls, two shooters, a camera spline of two curves,
-// the hook and shooter templates) copied into the asset folder. Tests change
-// the level scene through its JSON before loading it.
+// the hook and shooter templates) copied into the asset folder with the
+// game's animator controllers. Tests change the level scene through its JSON
+// before loading it.
 
 #include <gtest/gtest.h>
 
