@@ -1,7 +1,7 @@
 #include "shell/process_resets.hpp"
 
 #include "base/process_state.hpp"
-#include "platform/sdk/sdk.hpp"
+#include "foundation/process_resets.hpp"
 #include "shell/ads/ad_service.hpp"
 #include "shell/analytics/analytics_service.hpp"
 #include "shell/analytics/controller_app_analytics.hpp"
@@ -13,9 +13,7 @@
 namespace TheGame::Scripts {
 
 void registerProcessResets() {
-  // The SDK stand-ins belong to the platform; they are registered here until the
-  // platform registers its own resets.
-  base::ProcessState::add(plat::Sdk::resetForTests);
+  NuvakLib::registerProcessResets();
   base::ProcessState::add(PhysicsLayers::ResetForTests);
   base::ProcessState::add(PlayerData::ResetForTests);
   base::ProcessState::add(CustomSceneManager::ResetForTests);

@@ -29,20 +29,20 @@ class ShellTest : public plat::testkit::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    plat::Files::resetPersistentDataPathForTests();
+    registerProcessResets();
+    resetState();
+    RegisterShellTypes();
+  }
+
+  /// Every process-wide state back to its start, the test's folders kept.
+  void resetState() const {
+    base::ProcessState::resetAll();
     plat::Files::setPersistentDataPath(data.path());
     plat::AssetFolder::setPath(assets.path());
-    resetOutsideState();
-    registerProcessResets();
-    RegisterShellTypes();
-    base::ProcessState::resetAll();
   }
 
   void TearDown() override {
     base::ProcessState::resetAll();
-    resetOutsideState();
-    plat::AssetFolder::resetForTests();
-    plat::Files::resetPersistentDataPathForTests();
     EngineTest::TearDown();
   }
 
@@ -92,14 +92,6 @@ class ShellTest : public plat::testkit::EngineTest {
   static void write(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
-  }
-
-  // State of the libraries below that has no reset registration yet.
-  static void resetOutsideState() {
-    NuvakLib::DataManagement::SaveFile::ResetSaveFolderPathForTests();
-    plat::Prefs::resetForTests();
-    plat::Resources::resetForTests();
-    plat::SceneManager::resetForTests();
   }
 };
 
