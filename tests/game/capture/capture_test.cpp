@@ -38,6 +38,7 @@ void CaptureTest::PlayCapture(const std::function<void(plat::Json&)>& change) {
   WriteLevel("Capture", [&change](plat::Json& scene) {
     ComponentOf(Node(scene, "settings"), "LevelSettingsMono")["levelSettings"]["cpiMode"] = true;
     plat::Json& references = ComponentOf(Node(scene, "level"), "PrefabReferences");
+    references["startUI"] = "prefab:StartUI";
     references["coinEntity"] = "prefab:Coin";
     references["levelCompletePopup"] = "prefab:LevelCompletePopup";
     references["levelFailedPopup"] = "prefab:LevelFailedPopup";

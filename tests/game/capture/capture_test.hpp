@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of capture mode: the game fixture's level in capture mode, saved
 // as the scene "Capture", with its shooters 14 in front of the building (so
-// that a pull has room before the stop 10 from the shooter), the coin and
-// popup templates, and the one-pull states (1 s, back to idle at their end) in
+// that a pull has room before the stop 10 from the shooter), the start
+// screen, coin and popup templates, and the one-pull states (1 s, back to idle at their end) in
 // the shooters' animator controllers. Keys reach it through plat::InputDriver.
 
 #include <functional>
