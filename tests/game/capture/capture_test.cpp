@@ -64,10 +64,11 @@ bool CaptureTest::Ready(int shooter) {
          InState(ModelAnimator(sc.gunModel), AnimationConstants::Gun_Idle_State());
 }
 
-bool CaptureTest::FireAndAnchor(int shooter, float x, float y) {
+bool CaptureTest::FireAndAnchor(int shooter, plat::Vector3 at) {
   if (!runUntil([shooter] { return Ready(shooter); })) return false;
   const Nuvak::Ecs::Entity hook = Hook(shooter, ShooterOf(shooter).ropeIx);
-  FireAt(x, y);
+  TapAt(at);
+  frames(1);
   return runUntil([hook] { return hook.HasComponent<ThrewRopeComp>(); }, 120);
 }
 

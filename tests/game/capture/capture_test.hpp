@@ -28,10 +28,12 @@ class CaptureTest : public LevelPlayTest {
   static float PullForce();
   /// Whether the shooter takes a tap now: its turn, not reloading, both models idle.
   static bool Ready(int shooter);
-  /// Waits until the shooter is ready, fires its next hook at a point of the
-  /// building's front and waits until the hook is anchored; false when either
-  /// wait times out.
-  bool FireAndAnchor(int shooter, float x, float y);
+  /// Waits until the shooter is ready, fires its next hook where the camera
+  /// shows the world point and waits until the hook is anchored; false when
+  /// either wait times out.
+  bool FireAndAnchor(int shooter, plat::Vector3 at);
+  /// FireAndAnchor at a point of the building's front.
+  bool FireAndAnchor(int shooter, float x, float y) { return FireAndAnchor(shooter, {x, y, BuildingFrontZ}); }
 };
 
 }  // namespace TheGame::Scripts::test

@@ -15,6 +15,7 @@
 #include "platform/core/find_objects.hpp"
 #include "platform/io/prefs.hpp"
 #include "platform/math/quaternion.hpp"
+#include "tests/game/capture/person_nodes.hpp"
 #include "tests/game/level_play.hpp"
 
 namespace TheGame::Scripts::test {
@@ -27,56 +28,11 @@ using Nuvak::NuvakEcsYondraIntegration::GameObjectEntity;
 using plat::Vector3;
 using States = LevelController::States;
 
-plat::Json Position(Vector3 p) { return {p.x, p.y, p.z}; }
-
-plat::Json Runner(Vector3 at, bool withBuilding = true) {
-  plat::Json run = {{"animator", "#runner"}, {"speed", 2.0}};
-  if (withBuilding) run["building"] = "#building";
-  return {{"id", "runner"},
-          {"name", "Runner"},
-          {"transform", {{"pos", Position(at)}}},
-          {"components",
-           {{{"type", "GameObjectEntity"}},
-            {{"type", "Animator"}, {"controller", "anim:Person"}},
-            {{"type", "RunPersonSerialized"}, {"component", run}}}}};
-}
-
-// A person standing with its legs 0.2 to either side, and its inactive ragdoll.
-std::vector<plat::Json> Person(Vector3 at, bool hitByCollision) {
-  plat::Json components = {{{"type", "GameObjectEntity"}},
-                           {{"type", "RagdollSerialized"}, {"ragdollGameObject", "#ragdoll"}}};
-  if (hitByCollision) {
-    components.push_back({{"type", "BoxCollider"}});
-    components.push_back({{"type", "Rigidbody"}, {"isKinematic", true}});
-    components.push_back({{"type", "CollisionListenerSerialized"}});
-    components.push_back({{"type", "CpiRagdollPersonSerialized"}});
-  } else {
-    components.push_back({{"type", "CpiRagdollSerialized"},
-                          {"component",
-                           {{"originalGoe", "#person"},
-                            {"leftLegPoint", "#person/LeftLeg"},
-                            {"rightLegPoint", "#person/RightLeg"},
-                            {"groundCheckDistance", 0.5}}}});
-  }
-  return {
-      {{"id", "person"},
-       {"name", "Person"},
-       {"transform", {{"pos", Position(at)}}},
-       {"components", components},
-       {"children",
-        {{{"name", "LeftLeg"}, {"transform", {{"pos", {-0.2, 0.2, 0}}}}},
-         {{"name", "RightLeg"}, {"transform", {{"pos", {0.2, 0.2, 0}}}}}}}},
-      {{"id", "ragdoll"}, {"name", "Ragdoll"}, {"active", false}, {"transform", {{"pos", Position(at)}}}}};
-}
-
 class PersonsTest : public LevelPlayTest {
  protected:
   void SetUp() override {
     LevelPlayTest::SetUp();
-    WriteAsset("animators/Person.controller.json",
-               R"({"parameters": [{"name": "PersonRun", "type": "Bool", "default": false}],
-                   "layers": [{"name": "Base Layer", "defaultState": "Idle",
-                               "states": [{"name": "Idle", "length": 1.0, "loop": true}]}]})");
+    WriteAsset("animators/Person.controller.json", std::string(PersonController));
   }
   void PlayWith(const std::vector<plat::Json>& objects) {
     WriteLevel("Persons", [&objects](plat::Json& scene) {
@@ -110,25 +66,25 @@ TEST_F(PersonsTest, ARunnerRunsHorizontallyAwayFromTheBuildingFromItsScenesContr
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayWith({Runner(c.at)});
-    const RunPersonComp& p = Named("Runner").entity.GetComponent<RunPersonComp>();
+    PlayWith(Person(c.at, {.runs = true}));
+    const RunPersonComp& p = Named("Person").entity.GetComponent<RunPersonComp>();
     EXPECT_EQ(p.controller, Controller());
     EXPECT_NEAR(Vector3::distance(p.moveDir, c.moveDir), 0.0f, 1e-5f);
     EXPECT_FLOAT_EQ(p.speed, 2.0f);
     EXPECT_FALSE(p.isRun);
     EXPECT_EQ(Errors(), 0);
   }
-  PlayWith({Runner({3.0f, 0.0f, 4.0f}, false)});
+  PlayWith(Person({3.0f, 0.0f, 4.0f}, {.runs = true, .fromBuilding = false}));
   EXPECT_EQ(Errors(), 1) << "a runner without a building is logged";
-  EXPECT_EQ(Named("Runner").entity.GetComponent<RunPersonComp>().moveDir, Vector3::zero());
+  EXPECT_EQ(Named("Person").entity.GetComponent<RunPersonComp>().moveDir, Vector3::zero());
 }
 
 TEST_F(PersonsTest, ARunnerStartsOnceThePercentagePassesOneAndRunsInEveryState) {
   const Vector3 start{3.0f, 0.0f, 4.0f};
-  PlayWith({Runner(start)});
-  const Entity runner = Named("Runner").entity;
+  PlayWith(Person(start, {.runs = true}));
+  const Entity runner = Named("Person").entity;
   plat::Transform& transform = TransformOf(runner);
-  const plat::Animator& animator = *Named("Runner").getComponent<plat::Animator>();
+  const plat::Animator& animator = *Named("Person").getComponent<plat::Animator>();
   C().destructionPercentage = 1;
   frames(5);
   EXPECT_EQ(transform.position(), start);
@@ -165,7 +121,7 @@ TEST_F(PersonsTest, APersonLosingTheGroundUnderEitherLegTurnsIntoItsRagdoll) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayWith(Person({c.x, 0.0f, 0.0f}, false));
+    PlayWith(Person({c.x, 0.0f, 0.0f}, {.fallsOffGround = true}));
     frames(3);
     const GameObjectEntity& person = Named("Person");
     EXPECT_EQ(person.entity.HasComponent<CpiRagdollComp>(), !c.ragdoll);
@@ -178,7 +134,8 @@ TEST_F(PersonsTest, RagdollsWaitForThePhysicsStates) {
   plat::Prefs::setInt("popup_first_launch", 1);  // a returning player's level waits in Start
   WriteLevel("Persons", [](plat::Json& scene) {
     ComponentOf(Node(scene, "level"), "PrefabReferences")["startUI"] = "prefab:StartUI";
-    for (const plat::Json& object : Person({49.9f, 0.0f, 0.0f}, false)) scene.push_back(object);
+    for (const plat::Json& object : Person({49.9f, 0.0f, 0.0f}, {.fallsOffGround = true}))
+      scene.push_back(object);
   });
   Load("Persons");
   frames(5);
@@ -190,7 +147,7 @@ TEST_F(PersonsTest, RagdollsWaitForThePhysicsStates) {
 }
 
 TEST_F(PersonsTest, APersonTaggedToBeHitTurnsIntoItsRagdollWhenSomethingFallsOnIt) {
-  std::vector<plat::Json> objects = Person({20.0f, 0.5f, 0.0f}, true);
+  std::vector<plat::Json> objects = Person({20.0f, 0.5f, 0.0f}, {.hitByCollision = true});
   objects.push_back({{"name", "Crate"},
                      {"transform", {{"pos", {20.0, 3.0, 0.0}}}},
                      {"components", {{{"type", "BoxCollider"}}, {{"type", "Rigidbody"}}}}});
