@@ -155,13 +155,9 @@ TEST_F(CpiLevelEndTest, ASecondKeyThreeDuringThePayoutPlansNothingNew) {
 }
 
 TEST_F(CpiLevelEndTest, ASkippedLevelIgnoresTheKeys) {
-  // Without a level list the next level cannot load, so the skipped one stays.
-  PlayCapture([](plat::Json& scene) {
-    plat::Json kept = plat::Json::array();
-    for (const plat::Json& node : scene)
-      if (node.value("id", "") != "building") kept.push_back(node);
-    scene = kept;
-  });
+  // A building without its creator cannot be made; without a level list the
+  // next level cannot load, so the skipped one stays.
+  PlayCapture([](plat::Json& scene) { Node(scene, "building")["components"] = plat::Json::array(); });
   ASSERT_TRUE(Settings().skipped);
   const int errors = Errors();
   for (const plat::KeyCode key : {plat::KeyCode::Alpha2, plat::KeyCode::Alpha3, plat::KeyCode::Alpha4})
