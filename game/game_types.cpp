@@ -54,6 +54,8 @@
 #include "game/shooter/threw_rope_comp.hpp"
 #include "game/shooter/threw_rope_serialized.hpp"
 #include "game/spline/bezier_spline.hpp"
+#include "game/spline/spline_walker_test.hpp"
+#include "game/spline/spline_walker_test_test_mono.hpp"
 #include "game/tutorial/first_level_tut_comp.hpp"
 #include "game/ui/continue_button_tag.hpp"
 #include "game/ui/level_no_text_tag.hpp"
@@ -108,6 +110,8 @@ void RegisterGameScriptTypes() {
   ComponentRegistry::add<LevelSettingsMono>("LevelSettingsMono");
   ComponentRegistry::add<UpgradeSettingsMono>("UpgradeSettingsMono");
   ComponentRegistry::add<NuvakPlugins::Spline::BezierSpline>("BezierSpline");
+  ComponentRegistry::add<NuvakPlugins::Spline::SplineWalkerTest>("SplineWalkerTest");
+  ComponentRegistry::add<SplineWalkerTestTestMono>("SplineWalkerTestTestMono");
   ComponentRegistry::add<DesignerScripts::BuildingCreatorMono>("BuildingCreatorMono");
   ComponentRegistry::add<DesignerScripts::WallDataMono>("WallDataMono");
   ComponentRegistry::add<ControllerSerialized>("ControllerSerialized");

@@ -12,6 +12,8 @@
 #include "platform/core/time.hpp"
 #include "platform/demolition/demolition_rigid.hpp"
 #include "platform/demolition/demolition_sound.hpp"
+#include "platform/gui/gui.hpp"
+#include "platform/gui/gui_context.hpp"
 #include "platform/input/input.hpp"
 #include "platform/input/screen.hpp"
 #include "platform/io/files.hpp"
@@ -23,6 +25,7 @@
 #include "platform/scene/asset_folder.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/scene_manager.hpp"
+#include "platform/sdk/sdk.hpp"
 
 namespace plat {
 
@@ -59,6 +62,9 @@ void registerProcessResets() {
     Files::resetPersistentDataPathForTests();
     Files::setBeforeRenameHook({});
   });
+  ProcessState::add(Sdk::resetForTests);
+  ProcessState::add(Gui::resetForTests);
+  ProcessState::add(GuiContext::resetForTests);
 }
 
 }  // namespace plat

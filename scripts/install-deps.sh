@@ -8,6 +8,8 @@ packages=(
   nlohmann-json3-dev libssl-dev
   libbullet-dev libbox2d-dev
   libimgui-dev libstb-dev fonts-dejavu-core
+  libepoxy-dev libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev
 )
 
 missing=()

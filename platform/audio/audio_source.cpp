@@ -54,6 +54,7 @@ void AudioSource::play() {
   playing_ = true;
   time_ = 0.0f;
   startFrame_ = Time::frameCount();
+  ++playCount_;
 }
 
 void AudioSource::stop() {

@@ -45,6 +45,12 @@ class AudioSource : public Behaviour {
   bool isPlaying() const { return playing_; }
   /// Seconds into the clip.
   float time() const { return time_; }
+  /// How many times play() started it: a sound output restarts its sound when this changes.
+  int playCount() const { return playCount_; }
+
+  /// The sources that may be playing, in the order they started (stopped ones
+  /// leave the list in the next frame's audio advance).
+  static const std::vector<Ref<AudioSource>>& playingSources() { return playingSources_; }
 
   template <class V>
   void fields(V& v) {
@@ -72,6 +78,7 @@ class AudioSource : public Behaviour {
   bool playing_ = false;
   float time_ = 0.0f;
   int startFrame_ = 0;
+  int playCount_ = 0;
   bool listed_ = false;
 
   // The playing sources, in the order they started.

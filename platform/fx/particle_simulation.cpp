@@ -29,7 +29,9 @@ void ParticleSimulation::emit(int n) { spawn(n); }
 
 void ParticleSimulation::spawn(int n) {
   const int room = std::max(0, main.maxParticles - particleCount());
-  ages_.insert(ages_.end(), static_cast<std::size_t>(std::clamp(n, 0, room)), 0.0f);
+  const auto count = static_cast<std::size_t>(std::clamp(n, 0, room));
+  ages_.insert(ages_.end(), count, 0.0f);
+  emitted_ += count;
 }
 
 void ParticleSimulation::advance(float deltaTime) {

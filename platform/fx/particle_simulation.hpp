@@ -14,6 +14,7 @@
 // - isPlaying() is true from play() until stop(), or for a non-looping system
 //   until its duration has passed and its last particle has died.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/color.hpp"
@@ -76,6 +77,11 @@ class ParticleSimulation {
   int particleCount() const { return static_cast<int>(ages_.size()); }
   /// Seconds into the current cycle.
   float time() const { return time_; }
+  /// The age of every live particle, oldest first.
+  const std::vector<float>& particleAges() const { return ages_; }
+  /// How many particles were ever emitted; the live ones are the last of them,
+  /// so particle i of particleAges() is number emittedCount() - particleCount() + i.
+  std::uint64_t emittedCount() const { return emitted_; }
 
  private:
   void spawn(int n);
@@ -86,6 +92,7 @@ class ParticleSimulation {
   float time_ = 0.0f;
   float pending_ = 0.0f;
   std::vector<float> ages_;
+  std::uint64_t emitted_ = 0;
 };
 
 }  // namespace plat

@@ -39,6 +39,8 @@ class ParticleSystem : public Component {
   bool isAlive() const { return simulation_.isAlive(); }
   int particleCount() const { return simulation_.particleCount(); }
   float time() const { return simulation_.time(); }
+  /// The particles' timing (for drawing).
+  const ParticleSimulation& simulation() const { return simulation_; }
 
   template <class V>
   void fields(V& v) {

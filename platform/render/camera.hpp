@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/behaviour.hpp"
+#include "platform/math/color.hpp"
 #include "platform/math/plane.hpp"
 #include "platform/math/ray.hpp"
 #include "platform/render/camera_projection.hpp"
@@ -35,6 +36,9 @@ class Camera final : public Behaviour {
   void setNearClipPlane(float distance) { nearClipPlane_ = distance; }
   float farClipPlane() const { return farClipPlane_; }
   void setFarClipPlane(float distance) { farClipPlane_ = distance; }
+  /// What the view is cleared to before drawing.
+  Color backgroundColor() const { return backgroundColor_; }
+  void setBackgroundColor(Color color) { backgroundColor_ = color; }
   /// Width over height: the screen's unless set.
   float aspect() const { return projection().aspect(); }
   void setAspect(float aspect) { fixedAspect_ = aspect; }
@@ -67,6 +71,7 @@ class Camera final : public Behaviour {
     v("orthographicSize", orthographicSize_);
     v("nearClipPlane", nearClipPlane_);
     v("farClipPlane", farClipPlane_);
+    v("backgroundColor", backgroundColor_);
   }
 
  private:
@@ -75,6 +80,7 @@ class Camera final : public Behaviour {
   float orthographicSize_ = 5.0f;
   float nearClipPlane_ = 0.3f;
   float farClipPlane_ = 1000.0f;
+  Color backgroundColor_{0.192156866f, 0.301960796f, 0.474509805f, 0.0196078438f};
   std::optional<float> fixedAspect_;
 };
 

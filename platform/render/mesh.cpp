@@ -34,6 +34,7 @@ void Mesh::clear() {
   uv_.clear();
   subMeshes_.assign(1, {});
   bounds_ = Bounds();
+  ++version_;
 }
 
 bool Mesh::setVertices(std::span<const Vector3> vertices) {
@@ -47,6 +48,7 @@ bool Mesh::setVertices(std::span<const Vector3> vertices) {
   vertices_.assign(vertices.begin(), vertices.end());
   fitTo(normals_, vertices_.size());
   fitTo(uv_, vertices_.size());
+  ++version_;
   return true;
 }
 
@@ -58,6 +60,7 @@ bool Mesh::setNormals(std::span<const Vector3> normals) {
     return false;
   }
   normals_.assign(normals.begin(), normals.end());
+  ++version_;
   return true;
 }
 
@@ -68,10 +71,14 @@ bool Mesh::setUv(std::span<const Vector2> uv) {
     return false;
   }
   uv_.assign(uv.begin(), uv.end());
+  ++version_;
   return true;
 }
 
-void Mesh::setSubMeshCount(int count) { subMeshes_.resize(static_cast<std::size_t>(std::max(count, 1))); }
+void Mesh::setSubMeshCount(int count) {
+  subMeshes_.resize(static_cast<std::size_t>(std::max(count, 1)));
+  ++version_;
+}
 
 std::vector<int> Mesh::triangles() const {
   std::vector<int> all;
@@ -83,6 +90,7 @@ bool Mesh::setTriangles(std::span<const int> triangles) {
   if (!validIndices(triangles, "setTriangles")) return false;
   subMeshes_.assign(1, std::vector<int>(triangles.begin(), triangles.end()));
   recalculateBounds();
+  ++version_;
   return true;
 }
 
@@ -96,6 +104,7 @@ bool Mesh::setTriangles(std::span<const int> triangles, int subMesh) {
   if (!validIndices(triangles, "setTriangles")) return false;
   subMeshes_[static_cast<std::size_t>(subMesh)].assign(triangles.begin(), triangles.end());
   recalculateBounds();
+  ++version_;
   return true;
 }
 
@@ -137,6 +146,7 @@ void Mesh::recalculateNormals() {
   }
   for (Vector3& sum : sums) sum = unit(sum);
   normals_ = std::move(sums);
+  ++version_;
 }
 
 bool Mesh::validIndices(std::span<const int> triangles, const char* operation) const {

@@ -7,6 +7,7 @@
 // an attribute array whose length differs from the vertex count, a submesh that
 // does not exist) logs an error naming the mesh and leaves the mesh unchanged.
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -60,6 +61,10 @@ class Mesh final : public Asset {
   void markDynamic() { dynamic_ = true; }
   bool isDynamic() const { return dynamic_; }
 
+  /// Grows with every change of the vertex data or the triangles, so that a
+  /// drawing back end knows when its copy is stale.
+  std::uint64_t version() const { return version_; }
+
  private:
   bool validIndices(std::span<const int> triangles, const char* operation) const;
   int highestIndex() const;
@@ -70,6 +75,7 @@ class Mesh final : public Asset {
   std::vector<std::vector<int>> subMeshes_ = std::vector<std::vector<int>>(1);
   Bounds bounds_;
   bool dynamic_ = false;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace plat

@@ -3,7 +3,7 @@
 
 namespace plat {
 
-/// Registers "MeshFilter", "MeshRenderer", "LineRenderer" and "Camera" (repeat calls are harmless).
+/// Registers "MeshFilter", "MeshRenderer", "LineRenderer", "Camera" and "Light" (repeat calls are harmless).
 void registerRenderComponents();
 
 }  // namespace plat

@@ -6,10 +6,6 @@
 
 #include "base/process_state.hpp"
 #include "bridge/framework_types.hpp"
-#include "ecs/d_time.hpp"
-#include "ecs/engine_hooks.hpp"
-#include "ecs/type_manager.hpp"
-#include "foundation/process_resets.hpp"
 #include "game/game_types.hpp"
 #include "game/process_resets.hpp"
 #include "platform/core/project_settings.hpp"
@@ -48,12 +44,8 @@ plat::Json* FindNode(plat::Json& nodes, std::string_view id) {
 }  // namespace
 
 void GameTest::ResetCore() {
-  NuvakLib::registerProcessResets();
   registerGameProcessResets();
   base::ProcessState::resetAll();
-  Nuvak::Ecs::TypeManager::ResetForTests();
-  Nuvak::Ecs::DTime::ResetForTests();
-  Nuvak::Ecs::EngineHooks::ResetForTests();
 }
 
 void GameTest::SetUp() {

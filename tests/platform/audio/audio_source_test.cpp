@@ -83,6 +83,22 @@ TEST_F(AudioSourceTest, ALoopingSourceStartsOverAndPlayRestarts) {
   source.play();  // stop and play in one frame: advanced once per frame
   run(2);
   EXPECT_EQ(source.time(), 0.125f);
+  // Each start counts, so a sound output can tell a restart from playing on.
+  EXPECT_EQ(source.playCount(), 3);
+}
+
+TEST_F(AudioSourceTest, PlayingSourcesListsStartedSourcesUntilTheyStop) {
+  AudioSource& shortOne = sourceWith(0.125f);
+  AudioSource& longOne = sourceWith(1.0f);
+  run(1);  // the sources of earlier tests leave the list
+  longOne.play();
+  shortOne.play();
+  ASSERT_EQ(AudioSource::playingSources().size(), 2u);
+  EXPECT_EQ(AudioSource::playingSources()[0].get(), &longOne);
+  EXPECT_EQ(AudioSource::playingSources()[1].get(), &shortOne);
+  run(3);
+  ASSERT_EQ(AudioSource::playingSources().size(), 1u);
+  EXPECT_EQ(AudioSource::playingSources()[0].get(), &longOne);
 }
 
 TEST_F(AudioSourceTest, DisablingOrDeactivatingStopsAndPlayOnAwakeStartsOnEnable) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace plat {
 namespace {
 
@@ -94,6 +96,24 @@ TEST(ParticleSimulation, EmitAddsAtOnceWithoutPlayingUpToTheMaximum) {
   EXPECT_EQ(p.particleCount(), 20);
   frames(p, 1);
   EXPECT_EQ(p.particleCount(), 0);
+}
+
+TEST(ParticleSimulation, AgesRunOldestFirstAndTheCountNumbersEveryParticleEmitted) {
+  ParticleSimulation p = oneParticlePerFrame();  // lives 16 frames
+  p.main.maxParticles = 4;
+  p.play();
+  frames(p, 3);
+  p.emit(3);  // only one more fits
+  ASSERT_EQ(p.particleAges().size(), 4u);
+  EXPECT_EQ(p.particleAges(), (std::vector<float>{2 * kFrame, kFrame, 0.0f, 0.0f}));
+  EXPECT_EQ(p.emittedCount(), 4u);
+  p.stop();
+  frames(p, 14);  // the first dies at 16 frames of age
+  EXPECT_EQ(p.particleAges(), (std::vector<float>{15 * kFrame, 14 * kFrame, 14 * kFrame}));
+  EXPECT_EQ(p.emittedCount(), 4u);
+  p.clear();
+  p.emit(2);
+  EXPECT_EQ(p.emittedCount(), 6u);
 }
 
 TEST(ParticleSimulation, ANonLoopingSystemPlaysUntilItsDurationAndLastParticleEnd) {

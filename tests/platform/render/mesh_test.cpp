@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "base/log.hpp"
@@ -115,6 +117,60 @@ TEST_F(SquareFixture, ClearEmptiesEverything) {
   EXPECT_TRUE(near(mesh.bounds().extents, Vector3::zero(), 0.0f));
   // After a clear new vertices of any count are accepted.
   EXPECT_TRUE(mesh.setVertices(std::vector<Vector3>(2)));
+}
+
+TEST_F(SquareFixture, EveryChangeOfTheDataRaisesTheVersionAndFailuresDoNot) {
+  const std::vector<Vector3> normals(4, Vector3{0, 0, -1});
+  const std::vector<Vector2> uv(4);
+  const std::vector<int> one = {0, 1, 2};
+  struct Case {
+    const char* change;
+    std::function<bool(Mesh&)> apply;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"a bad index",
+       [](Mesh& m) {
+         return m.setTriangles(std::vector<int>{0, 1, 7});
+       },
+       false},
+      {"too few vertices", [](Mesh& m) { return m.setVertices(std::vector<Vector3>(2)); }, false},
+      {"recalculateBounds",
+       [](Mesh& m) {
+         m.recalculateBounds();
+         return true;
+       },
+       false},
+      {"setVertices", [&](Mesh& m) { return m.setVertices(vertices); }, true},
+      {"setNormals", [&](Mesh& m) { return m.setNormals(normals); }, true},
+      {"setUv", [&](Mesh& m) { return m.setUv(uv); }, true},
+      {"setTriangles", [&](Mesh& m) { return m.setTriangles(one); }, true},
+      {"setTriangles of a submesh", [&](Mesh& m) { return m.setTriangles(one, 0); }, true},
+      {"setSubMeshCount",
+       [](Mesh& m) {
+         m.setSubMeshCount(2);
+         return true;
+       },
+       true},
+      {"recalculateNormals",
+       [](Mesh& m) {
+         m.recalculateNormals();
+         return true;
+       },
+       true},
+      {"clear",
+       [](Mesh& m) {
+         m.clear();
+         return true;
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    base::LogCapture log;
+    const std::uint64_t before = mesh.version();
+    c.apply(mesh);
+    EXPECT_EQ(mesh.version() > before, c.changes) << c.change;
+  }
 }
 
 TEST(Mesh, RecalculateBounds) {

@@ -117,7 +117,7 @@ TEST_F(RendererTest, LineRendererPositionsAndBadIndices) {
 TEST_F(RendererTest, ComponentsAreRegisteredByName) {
   registerRenderComponents();
   registerRenderComponents();  // repeat calls are harmless
-  const char* names[] = {"MeshFilter", "MeshRenderer", "LineRenderer", "Camera"};
+  const char* names[] = {"MeshFilter", "MeshRenderer", "LineRenderer", "Camera", "Light"};
   for (const char* name : names) {
     const ComponentType* type = ComponentRegistry::find(name);
     ASSERT_NE(type, nullptr) << name;

@@ -66,7 +66,7 @@ TEST_F(QuessaAdHandlerTest, NothingIsReadyBeforeTheWrapperStarts) {
 
 TEST_F(QuessaAdHandlerTest, TheLoadedBannerShowsUnlessAdvertisementsAreRemoved) {
   for (const bool removed : {false, true}) {
-    base::ProcessState::resetAll();
+    resetState();
     PlayerData::SetAdsRemoved(removed);
     QuessaAdHandler fresh;
     fresh.Load();

@@ -79,7 +79,7 @@ TEST_F(AnalyticsServiceTest, AttributionStartsInTheSandboxWhileCreativeModeIsOn)
       {true, plat::AttributionEnvironment::Sandbox, plat::AttributionLogLevel::Verbose, "sandbox"},
   };
   for (const Case& c : cases) {
-    base::ProcessState::resetAll();
+    resetState();
     log().clear();
     CreativeModeFlag::Set(c.creative);
     AnalyticsService::Load();

@@ -51,7 +51,7 @@ TEST_F(VibrationManagerTest, NothingPlaysWithoutSupportOnAndroidOrWithVibrationO
       {"Android, whatever the device reports", true, true, true, false},
   };
   for (const Case& c : cases) {
-    base::ProcessState::resetAll();
+    resetState();
     plat::testkit::resetEngine();
     haptics().supported = c.supported;
     haptics().onAndroid = c.onAndroid;

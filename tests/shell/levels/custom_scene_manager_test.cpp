@@ -64,7 +64,7 @@ TEST_F(CustomSceneManagerTest, TheRemoteOrderNamesSlotsOfTheDefaultList) {
       {" 4 , 1", {"", "L4", "L1"}},
   };
   for (const Case& c : cases) {
-    base::ProcessState::resetAll();
+    resetState();
     writeRemoteConfig(std::string(R"({"level_order": ")") + c.order + "\"}");
     const auto list = CustomSceneManager::LoadLevelList();
     ASSERT_TRUE(list) << c.order;
@@ -91,7 +91,7 @@ TEST_F(CustomSceneManagerTest, AnUnusableRemoteOrderFallsBackToTheDefaultList) {
       {"1,10", "names slot 10"},
   };
   for (const Case& c : cases) {
-    base::ProcessState::resetAll();
+    resetState();
     log().clear();
     writeRemoteConfig(std::string(R"({"level_order": ")") + c.order + "\"}");
     const auto list = CustomSceneManager::LoadLevelList();
@@ -115,7 +115,7 @@ TEST_F(CustomSceneManagerTest, TheListIsChosenOncePerRun) {
 
 TEST_F(CustomSceneManagerTest, ADefaultListWithoutALevelLoadsNothing) {
   for (const char* list : {R"({"levels": [{"scenePath": "L1"}]})", R"({"levels": []})", ""}) {
-    base::ProcessState::resetAll();
+    resetState();
     plat::Resources::resetForTests();
     std::filesystem::remove(assets.path() / "resources/DefLevelList.asset.json");
     if (*list != '\0') writeAsset("resources/DefLevelList.asset.json", list);

@@ -1,0 +1,137 @@
+#include "platform/app/app_runner.hpp"
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+#include "platform/core/application.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/gui/gui_context.hpp"
+#include "platform/input/screen.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/material.hpp"
+#include "platform/render/mesh_filter.hpp"
+#include "platform/render/mesh_renderer.hpp"
+#include "platform/render/primitive_meshes.hpp"
+#include "platform/testkit/engine_test.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "tests/platform/app/headless_options.hpp"
+
+namespace plat {
+namespace {
+
+// What the pictures of a run show (drawn through EGL, or by SDL offscreen).
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;  // top row first
+
+  static Picture load(const std::filesystem::path& file) {
+    Picture p;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 4);
+    if (data != nullptr) p.rgba.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 4);
+    stbi_image_free(data);
+    return p;
+  }
+  /// Red, green, blue at (x, y) from the top left.
+  std::array<int, 3> at(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+};
+
+class AppPicturesTest : public testkit::EngineTest {
+ protected:
+  void TearDown() override {
+    GuiContext::resetForTests();
+    std::filesystem::remove_all(folder);
+    EngineTest::TearDown();
+  }
+
+  // A red box in front of a blue sky, and a green UI square at the bottom left.
+  static void buildScene() {
+    GameObject& cameraObject = GameObject::create("Main Camera");
+    cameraObject.setTag("MainCamera");
+    cameraObject.transform().setPosition({0, 0, -10});
+    cameraObject.addComponent<Camera>().setBackgroundColor({0, 0, 1, 1});
+    GameObject& box = GameObject::create("Box");
+    box.transform().setLocalScale({3, 3, 3});
+    box.addComponent<MeshFilter>().setSharedMesh(PrimitiveMeshes::shared(PrimitiveType::Cube));
+    auto material = std::make_shared<Material>();
+    material->setColor(Color::red());
+    box.addComponent<MeshRenderer>().setSharedMaterial(material);
+    GameObject& canvas = GameObject::createWithTransform<RectTransform>("Canvas");
+    canvas.addComponent<Canvas>();
+    auto& rect =
+        static_cast<RectTransform&>(GameObject::createWithTransform<RectTransform>("Square").transform());
+    rect.setParent(&canvas.transform(), false);
+    rect.setAnchoring({{0, 0}, {0, 0}, {0, 0}, {20, 20}});
+    rect.gameObject().addComponent<Image>().setColor(Color::green());
+  }
+
+  // One per test: ctest runs tests side by side.
+  const std::filesystem::path folder = std::filesystem::path(NUV_TEST_OUTPUT) /
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+};
+
+TEST_F(AppPicturesTest, HeadlessPicturesAreDrawnOffscreenOnTheFramesAskedFor) {
+  buildScene();
+  AppOptions options = test::headlessOptions(4);
+  options.screenshotFile = folder / "shot.png";
+  options.screenshotFrame = 3;
+  options.screenshotEvery = 2;
+  options.screenshotFolder = folder / "series";
+  EXPECT_EQ(AppRunner::run(options), 0);
+
+  for (const char* series : {"frame_000002.png", "frame_000004.png"})
+    EXPECT_TRUE(std::filesystem::exists(folder / "series" / series)) << series;
+  EXPECT_FALSE(std::filesystem::exists(folder / "series" / "frame_000003.png"));
+  const Picture shot = Picture::load(folder / "shot.png");
+  ASSERT_EQ(shot.width, 90);
+  ASSERT_EQ(shot.height, 160);
+  EXPECT_EQ(shot.at(45, 80), (std::array<int, 3>{107, 0, 0}));   // the box in the ambient light
+  EXPECT_EQ(shot.at(45, 5), (std::array<int, 3>{0, 0, 255}));    // the sky
+  EXPECT_EQ(shot.at(10, 150), (std::array<int, 3>{0, 255, 0}));  // the UI square at the bottom left
+}
+
+TEST_F(AppPicturesTest, AWindowedRunShowsWhatAHeadlessRunDrawsOffscreen) {
+  // SDL draws this window offscreen (the test environment picks its offscreen video driver).
+  buildScene();
+  AppOptions options = test::headlessOptions(2);
+  options.screenshotFile = folder / "headless.png";
+  options.screenshotFrame = 2;
+  ASSERT_EQ(AppRunner::run(options), 0);
+  Application::resetForTests();
+
+  options.headless = false;
+  options.screenshotFile = folder / "window.png";
+  ASSERT_EQ(AppRunner::run(options), 0);
+  EXPECT_EQ(Screen::width(), 90);
+  EXPECT_EQ(Screen::height(), 160);
+  const Picture drawnHeadless = Picture::load(folder / "headless.png");
+  const Picture drawnWindowed = Picture::load(folder / "window.png");
+  ASSERT_EQ(drawnWindowed.width, 90);
+  EXPECT_EQ(drawnWindowed.rgba, drawnHeadless.rgba);
+}
+
+TEST_F(AppPicturesTest, APictureThatCannotBeWrittenFailsTheRunButNotTheGame) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "file") << "x";
+  AppOptions options = test::headlessOptions(3);
+  options.screenshotFile = folder / "file" / "shot.png";
+  options.screenshotFrame = 1;
+  EXPECT_EQ(AppRunner::run(options), 1);
+  EXPECT_EQ(Time::frameCount(), 3);
+  EXPECT_TRUE(log().contains("shot.png"));
+}
+
+}  // namespace
+}  // namespace plat
