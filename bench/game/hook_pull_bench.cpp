@@ -15,7 +15,7 @@
 #include "bench/game/bench_level.hpp"
 #include "bridge/extensions/entity_extensions.hpp"
 #include "ecs/d_time.hpp"
-#include "game/camera/camera_movement_comp.hpp"
+#include "game/camera/camera_moving.hpp"
 #include "game/controller/controller_serialized.hpp"
 #include "game/level/level_controller.hpp"
 #include "game/level/level_settings_mono.hpp"
@@ -70,7 +70,7 @@ void RunUntil(F&& done, const char* what) {
 bool Ready(Entity shooter) {
   const ShooterComp& sc = shooter.GetComponent<ShooterComp>();
   return C().activeShooter == shooter && !shooter.HasComponent<Game::RopeReloadComp>() &&
-         !Settings().camEntity->entity.HasComponent<Game::CameraMovementComp>() &&
+         !Game::CameraMoving(Settings()) &&
          Game::InState(Game::ModelAnimator(sc.characterModel), AnimationConstants::Character_Idle_State()) &&
          Game::InState(Game::ModelAnimator(sc.gunModel), AnimationConstants::Gun_Idle_State());
 }

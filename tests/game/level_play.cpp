@@ -4,7 +4,7 @@
 
 #include "bridge/authoring/game_object_entity.hpp"
 #include "bridge/extensions/entity_extensions.hpp"
-#include "game/camera/camera_movement_comp.hpp"
+#include "game/camera/camera_moving.hpp"
 #include "game/controller/controller_serialized.hpp"
 #include "game/level/level_settings_mono.hpp"
 #include "game/shooter/model_animator.hpp"
@@ -72,7 +72,7 @@ bool LevelPlayTest::FireWhenReady(int shooter, float x, float y) {
   return true;
 }
 
-bool LevelPlayTest::CameraMoving() { return Settings().camEntity->entity.HasComponent<CameraMovementComp>(); }
+bool LevelPlayTest::CameraMoving() { return Scripts::CameraMoving(Settings()); }
 
 bool LevelPlayTest::ModelsIdle(Entity shooter) {
   const ShooterComp& sc = shooter.GetComponent<ShooterComp>();

@@ -114,7 +114,8 @@ TEST_F(TapToDestructionTest, EveryHookAnchorsAndThePullTearsTheCaughtFragmentsOu
   // The walk back, pulling.
   for (int s = 0; s < 2; ++s)
     ASSERT_TRUE(runUntil([s] {
-      return InState(ModelAnimator(ShooterOf(s).characterModel), AnimationConstants::Character_pullLoop_State());
+      return InState(ModelAnimator(ShooterOf(s).characterModel),
+                     AnimationConstants::Character_pullLoop_State());
     }));
   ASSERT_TRUE(runUntil([] {
     return !Shooter(0).HasComponent<ShooterMovementComp>() && !Shooter(1).HasComponent<ShooterMovementComp>();

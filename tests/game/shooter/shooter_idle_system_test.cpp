@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/camera/camera_movement_comp.hpp"
@@ -35,6 +36,13 @@ TEST_F(ShooterIdleSystemTest, OnlyAPermittedTapOffTheUiOnTheBuildingFiresAnIdleS
                                                    {"size", {0, 0}}}},
                                                  {"components", {{{"type", "Image"}}}}});
   });
+  // A main camera without an entity: nothing can be moving it.
+  WriteLevel("BareCamera", [](plat::Json& scene) {
+    plat::Json& components = Node(scene, "camera")["components"];
+    components.erase(std::remove_if(components.begin(), components.end(),
+                                    [](const plat::Json& c) { return c["type"] == "GameObjectEntity"; }),
+                     components.end());
+  });
   struct Case {
     const char* what;
     const char* scene;
@@ -47,6 +55,7 @@ TEST_F(ShooterIdleSystemTest, OnlyAPermittedTapOffTheUiOnTheBuildingFiresAnIdleS
       {"a tap on the building", "Level01", [] {}, onTheBuilding, 1},
       {"a tap beside it", "Level01", [] {}, {6, 8, BuildingFrontZ}, 0},
       {"a tap over the UI", "Covered", [] {}, onTheBuilding, 0},
+      {"a tap with a camera without entity", "BareCamera", [] {}, onTheBuilding, 1},
       {"taps not permitted yet", "Level01", [] { C().tutorialClickPermit = false; }, onTheBuilding, 0},
       {"the camera moving", "Level01",
        [] {
