@@ -5,6 +5,7 @@
 
 #include "ecs/d_time.hpp"
 #include "foundation/lines/line_renderer3d.hpp"
+#include "platform/math/matrix4x4.hpp"
 
 namespace TheGame::Scripts::RopeVerlet {
 
@@ -43,11 +44,12 @@ void RopeVerletSystem::DrawRope(const TransformComp& transformComp, RopeVerletCo
   }
   Nuvak::LineRenderer3D::LineRenderer3D& line = *rope.lineRenderer;
   line.pipeMeshSettings.radius = rope.lineWidth;
-  const plat::Transform& transform = *transformComp.transform;
+  // One world-to-local matrix for the whole chain in place of a conversion per point.
+  const plat::Matrix4x4 toLocal = transformComp.transform->worldToLocalMatrix();
   std::vector<Vector3>& positions = line.pathData.positions;
   positions.clear();
   for (int i = 0; i < rope.segmentLength; ++i)
-    positions.push_back(transform.inverseTransformPoint(rope.segments[i].posNow));
+    positions.push_back(toLocal.multiplyPoint3x4(rope.segments[i].posNow));
   line.UpdateMesh();
 }
 
