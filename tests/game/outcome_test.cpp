@@ -4,8 +4,6 @@
 #include <memory>
 
 #include "bridge/authoring/serialized_component.hpp"
-#include "game/controller/controller_serialized.hpp"
-#include "game/level/level_settings_mono.hpp"
 #include "game/level_end/level_end_permit_system.hpp"
 #include "game/level_end_panels/level_end_comp.hpp"
 #include "platform/core/component_type.hpp"
@@ -80,19 +78,7 @@ void OutcomeTest::LoadOutcome(const std::function<void(plat::Json&)>& change) {
   Load("Outcome");
 }
 
-LevelController& OutcomeTest::Host() { return *plat::findObjectOfType<LevelController>(); }
-
-Nuvak::Ecs::Entity OutcomeTest::Controller() {
-  return plat::findObjectOfType<ControllerSerialized>()->getComponent<GameObjectEntity>()->entity;
-}
-
-Controller::Components::ControllerComp& OutcomeTest::Comp() {
-  return Controller().GetComponent<Controller::Components::ControllerComp>();
-}
-
-LevelSettings& OutcomeTest::Settings() { return plat::findObjectOfType<LevelSettingsMono>()->levelSettings; }
-
-LevelState& OutcomeTest::State() { return *SystemOf<LevelEndPermitSystem>().levelState; }
+LevelState& OutcomeTest::State() { return *System<LevelEndPermitSystem>().levelState; }
 
 void OutcomeTest::Enter(int state) {
   Manager().newState = state;

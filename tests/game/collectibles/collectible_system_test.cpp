@@ -108,10 +108,10 @@ class CollectibleSystemTest : public OutcomeTest {
   /// One update of the coin system with this time step, outside the frame loop.
   static void Step(float deltaTime) {
     Nuvak::Ecs::DTime::deltaTime = deltaTime;
-    SystemOf<CollectibleSystem>().Update();
+    System<CollectibleSystem>().Update();
   }
   static plat::Transform& TransformOf(Entity e) { return EntityExtensions::GetTransform(e); }
-  static CollectibleUIComp& CounterComp() {
+  static CollectibleUIComp& TheCounter() {
     for (auto* g : plat::findObjectsOfType<GameObjectEntity>())
       if (g->gameObject().name() == "Counter") return g->entity.GetComponent<CollectibleUIComp>();
     throw std::runtime_error("no counter");
@@ -247,7 +247,7 @@ TEST_F(CollectibleSystemTest, APlacedCoinIsPickedUpThroughItsTriggerAndCountedOn
 TEST_F(CollectibleSystemTest, TheCounterShowsSavedPlusCollectedAndPulsesOnEveryChange) {
   PlayerData::SetCurrency(250);
   LoadWith({}, {Counter()});
-  CollectibleUIComp& counter = CounterComp();
+  CollectibleUIComp& counter = TheCounter();
   EXPECT_EQ(counter.collectibleText->text(), "250");
   EXPECT_EQ(counter.collectibleIconRectTransform->localScale(), Vector3::one()) << "no pulse at the start";
 
@@ -281,7 +281,7 @@ TEST_F(CollectibleSystemTest, ALevelWithoutCoinsNeitherFliesNorCounts) {
   EXPECT_TRUE(coin.IsAlive());
   EXPECT_FALSE(coin.HasComponent<CollectedComp>());
   EXPECT_EQ(TransformOf(coin).position(), (Vector3{5, 0, 0}));
-  EXPECT_EQ(CounterComp().collectibleText->text(), "0");
+  EXPECT_EQ(TheCounter().collectibleText->text(), "0");
 }
 
 }  // namespace

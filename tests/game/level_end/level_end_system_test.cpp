@@ -72,12 +72,12 @@ TEST_F(LevelEndSystemTest, TheLevelStartIsReportedOnceInGame) {
 
 TEST_F(LevelEndSystemTest, AWinUnlocksTheNextLevelReportsItAndOpensItsPopupAfterTheDelay) {
   LoadOutcome();
-  Comp().destructionPercentage = 87;
+  C().destructionPercentage = 87;
   Send(Fail(1, 0.0f));
   Send(Complete(0.5f));
   frames(1);
   EXPECT_EQ(Manager().newState, States::LevelCompleted) << "a complete event wins over a failed one";
-  EXPECT_TRUE(SystemOf<LevelEndSystem>().levelCompleted);
+  EXPECT_TRUE(System<LevelEndSystem>().levelCompleted);
   EXPECT_EQ(CustomSceneManager::LastUnlockedLevel(), 5);
   ASSERT_EQ(Published("levelCompleted").size(), 1u);
   EXPECT_EQ(Published("levelCompleted")[0]["level"], 4);
@@ -108,7 +108,7 @@ TEST_F(LevelEndSystemTest, ALossIsReportedAndItsPopupOffersTheSkipAfterTheThirdL
     SCOPED_TRACE(k.failCount);
     LoadOutcome();
     plat::SdkJournal::resetForTests();
-    Comp().destructionPercentage = 40;
+    C().destructionPercentage = 40;
     Send(Fail(k.failCount, 1.0f));
     frames(1);
     EXPECT_EQ(Manager().newState, States::LevelFailed);
