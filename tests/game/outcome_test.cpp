@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <stdexcept>
 
 #include "bridge/authoring/serialized_component.hpp"
 #include "game/level_end/level_end_permit_system.hpp"
@@ -79,6 +80,43 @@ void OutcomeTest::LoadOutcome(const std::function<void(plat::Json&)>& change) {
 }
 
 LevelState& OutcomeTest::State() { return *System<LevelEndPermitSystem>().levelState; }
+
+plat::Json OutcomeTest::CounterNode(bool iconIsCoinTarget) {
+  const plat::Json rect = {{"anchorMin", {0, 1}},
+                           {"anchorMax", {0, 1}},
+                           {"pivot", {0.5, 0.5}},
+                           {"pos", {100, -50}},
+                           {"size", {60, 60}}};
+  plat::Json icon = {{"name", "Icon"}, {"rect", rect}, {"components", {{{"type", "Image"}}}}};
+  if (iconIsCoinTarget) {
+    icon["components"].push_back({{"type", "GameObjectEntity"}});
+    icon["components"].push_back({{"type", "CollectibleTargetSerialized"}});
+  }
+  return {{"name", "Counter"},
+          {"rect", rect},
+          {"components",
+           {{{"type", "GameObjectEntity"}},
+            {{"type", "CollectibleUICompSerialized"},
+             {"component",
+              {{"collectibleIconRectTransform", "#canvas/Counter/Icon"},
+               {"textRectTransform", "#canvas/Counter/Text"},
+               {"collectibleText", "#canvas/Counter/Text"},
+               {"scaleEffectDuration", 0.5}}}}}},
+          {"children", {icon, {{"name", "Text"}, {"rect", rect}, {"components", {{{"type", "Text"}}}}}}}};
+}
+
+CollectibleUIComp& OutcomeTest::TheCounter() {
+  for (auto* g : plat::findObjectsOfType<GameObjectEntity>())
+    if (g->gameObject().name() == "Counter") return g->entity.GetComponent<CollectibleUIComp>();
+  throw std::runtime_error("the level has no counter");
+}
+
+int OutcomeTest::Popups(const std::string& templateName) {
+  int n = 0;
+  for (const auto* g : plat::findObjectsOfType<GameObjectEntity>(true))
+    if (g->gameObject().name() == templateName + "(Clone)") ++n;
+  return n;
+}
 
 void OutcomeTest::Enter(int state) {
   Manager().newState = state;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridge/authoring/game_object_entity.hpp"
+#include "game/collectibles/collectible_ui_comp.hpp"
 #include "game/level/level_state.hpp"
 #include "platform/core/find_objects.hpp"
 #include "platform/io/json.hpp"
@@ -55,6 +56,13 @@ class OutcomeTest : public LevelPlayTest {
   void LoadOutcome(const std::function<void(plat::Json&)>& change = {});
 
   static LevelState& State();
+  /// A currency counter for the canvas, top left: icon and text pulsing for
+  /// 0.5 s; the icon is also the coins' target when asked.
+  static plat::Json CounterNode(bool iconIsCoinTarget);
+  /// The counter CounterNode made.
+  static CollectibleUIComp& TheCounter();
+  /// How many objects were made from the template so far (active or not).
+  static int Popups(const std::string& templateName);
   /// Sets the level state and runs the frame that enters it.
   static void Enter(int state);
   /// The live entities bound to scene objects that carry T.

@@ -44,13 +44,7 @@ class LevelEndSystemTest : public OutcomeTest {
     e.delay = delay;
     return e;
   }
-  /// The popups made from the template so far.
-  static int Popups(const std::string& name) {
-    int n = 0;
-    for (const auto* g : plat::findObjectsOfType<GameObjectEntity>(true))
-      if (g->gameObject().name() == name + "(Clone)") ++n;
-    return n;
-  }
+
   static plat::GameObject* FailedPopup() {
     for (auto* g : plat::findObjectsOfType<GameObjectEntity>())
       if (g->gameObject().name() == "FailedPopup(Clone)") return &g->gameObject();
