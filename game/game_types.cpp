@@ -23,11 +23,16 @@
 #include "game/capture/run_person_comp.hpp"
 #include "game/collectibles/collectible_canvas_target_tag.hpp"
 #include "game/collectibles/collectible_comp.hpp"
+#include "game/collectibles/collectible_serialized.hpp"
 #include "game/collectibles/collectible_system.hpp"
+#include "game/collectibles/collectible_target_serialized.hpp"
 #include "game/collectibles/collectible_target_tag.hpp"
 #include "game/collectibles/collectible_ui_comp.hpp"
+#include "game/collectibles/collectible_ui_comp_serialized.hpp"
 #include "game/collectibles/manual_collectible_comp.hpp"
+#include "game/collectibles/manual_collectible_serialized.hpp"
 #include "game/collectibles/player_move_comp.hpp"
+#include "game/collectibles/player_move_serialized.hpp"
 #include "game/controller/controller_comp.hpp"
 #include "game/controller/controller_serialized.hpp"
 #include "game/level/level_controller.hpp"
@@ -126,6 +131,11 @@ void RegisterGameScriptTypes() {
   ComponentRegistry::add<DestructionCamTagSerialized>("DestructionCamTagSerialized");
   ComponentRegistry::add<CameraSoundMono>("CameraSoundMono");
   ComponentRegistry::add<PercentageSerialized>("PercentageSerialized");
+  ComponentRegistry::add<CollectibleSerialized>("CollectibleSerialized");
+  ComponentRegistry::add<ManualCollectibleSerialized>("ManualCollectibleSerialized");
+  ComponentRegistry::add<CollectibleUICompSerialized>("CollectibleUICompSerialized");
+  ComponentRegistry::add<CollectibleTargetSerialized>("CollectibleTargetSerialized");
+  ComponentRegistry::add<NuvakGame::Collectibles::PlayerMoveSerialized>("PlayerMoveSerialized");
 }
 
 }  // namespace TheGame::Scripts

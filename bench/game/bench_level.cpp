@@ -3,15 +3,20 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "base/process_state.hpp"
 #include "bridge/framework_types.hpp"
 #include "game/game_types.hpp"
 #include "game/process_resets.hpp"
+#include "platform/core/find_objects.hpp"
+#include "platform/core/player.hpp"
 #include "platform/core/project_settings.hpp"
 #include "platform/io/files.hpp"
+#include "platform/io/json.hpp"
 #include "platform/scene/asset_folder.hpp"
+#include "platform/scene/scene_manager.hpp"
 
 namespace TheGame::Scripts::bench {
 
@@ -38,9 +43,24 @@ plat::Json Wall(const std::string& name, int count, float z) {
   return {{"name", name}, {"components", {{{"type", "WallDataMono"}}}}, {"children", pieces}};
 }
 
+void WriteLevel(const std::filesystem::path& assets) {
+  std::filesystem::copy(SourceDir / "tests/game/fixtures", assets, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(SourceDir / "assets/animators", assets / "animators");
+  plat::Json scene = ReadJson(SourceDir / "tests/game/fixtures/scenes/Level01.scene.json");
+  for (plat::Json& node : scene) {
+    const std::string id = node.value("id", "");
+    if (id == "level") node["active"] = false;
+    if (id == "building") {
+      node["components"][0]["fragmentAmount"] = 300;
+      node["children"] = {Wall("Wall0", 2, 0), Wall("Wall1", 4, 1), Wall("Wall2", 4, 2)};
+    }
+  }
+  std::ofstream(assets / "scenes/Level300.scene.json") << scene.dump();
+}
+
 }  // namespace
 
-BenchLevel::BenchLevel(const Change& change) {
+BenchLevel::BenchLevel() {
   registerGameProcessResets();
   base::ProcessState::resetAll();
   plat::Files::setPersistentDataPath(data_.path());
@@ -49,20 +69,33 @@ BenchLevel::BenchLevel(const Change& change) {
   Nuvak::NuvakEcsYondraIntegration::RegisterFrameworkTypes();
   RegisterGameTypes();
   RegisterGameScriptTypes();
-
-  const std::filesystem::path assets = assets_.path();
-  std::filesystem::copy(SourceDir / "tests/game/fixtures", assets, std::filesystem::copy_options::recursive);
-  std::filesystem::copy(SourceDir / "assets/animators", assets / "animators");
-  plat::Json scene = ReadJson(SourceDir / "tests/game/fixtures/scenes/Level01.scene.json");
-  for (plat::Json& node : scene)
-    if (node.value("id", "") == "building") {
-      node["components"][0]["fragmentAmount"] = 300;
-      node["children"] = {Wall("Wall0", 2, 0), Wall("Wall1", 4, 1), Wall("Wall2", 4, 2)};
-    }
-  if (change) change(scene);
-  std::ofstream(assets / "scenes/Level300.scene.json") << scene.dump();
+  WriteLevel(assets_.path());
 }
 
 BenchLevel::~BenchLevel() { base::ProcessState::resetAll(); }
+
+void BenchLevel::LoadScene() {
+  if (!plat::SceneManager::loadScene("Level300")) throw std::runtime_error("Level300 does not load");
+}
+
+LevelController& BenchLevel::Wake() {
+  auto* host = plat::findObjectOfType<LevelController>(true);
+  if (host == nullptr) throw std::runtime_error("Level300 has no level host");
+  host->gameObject().setActive(true);
+  return *host;
+}
+
+LevelController& BenchLevel::Load() {
+  LoadScene();
+  return Wake();
+}
+
+LevelController& BenchLevel::LoadIn(int state) {
+  LevelController& host = Load();
+  plat::Player::frame();
+  host.manager->newState = state;
+  plat::Player::frame();
+  return host;
+}
 
 }  // namespace TheGame::Scripts::bench

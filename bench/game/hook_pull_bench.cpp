@@ -26,6 +26,7 @@
 #include "game/shooter/rope_reload_comp.hpp"
 #include "game/shooter/shooter_comp.hpp"
 #include "game/shooter/shooter_movement_comp.hpp"
+#include "game/upgrades/upgrade_settings_mono.hpp"
 #include "platform/core/find_objects.hpp"
 #include "platform/core/player.hpp"
 #include "platform/demolition/demolition_connectivity.hpp"
@@ -91,18 +92,14 @@ void LongRopes() {
   plat::Player::frame();
 }
 
-/// The benchmark level with three hooks per shooter.
-Game::bench::BenchLevel::Change ThreeHooks() {
-  return [](plat::Json& scene) {
-    for (plat::Json& node : scene)
-      if (node.value("id", "") == "upgrades") node["components"][0]["upgradeSettings"]["hookValues"] = {3};
-  };
-}
-
-/// Loads the level with destruction radius 2 and starts the game.
+/// Loads the benchmark level with three hooks per shooter and destruction radius
+/// 2, and starts the game.
 void Play() {
   Game::PlayerData::SetDestructionRadiusLevel(1);
-  plat::SceneManager::loadScene("Level300");
+  Game::bench::BenchLevel::LoadScene();
+  plat::findObjectOfType<Game::UpgradeSettingsMono>()->upgradeSettings.hookValues = {3};
+  Game::bench::BenchLevel::Wake();
+  plat::Player::frame();
   Manager().newState = LevelController::States::Game;
   plat::Player::frame();
 }
@@ -113,7 +110,7 @@ void FixedStep() {
 }
 
 void BM_FixedStepSixHooksInFlight(benchmark::State& state) {
-  const Game::bench::BenchLevel level(ThreeHooks());
+  const Game::bench::BenchLevel level;
   Play();
   // Each hook crawls high over the building towards a point far behind it: every
   // step casts for it and finds nothing.
@@ -138,7 +135,7 @@ void BM_FixedStepSixHooksInFlight(benchmark::State& state) {
 BENCHMARK(BM_FixedStepSixHooksInFlight)->Unit(benchmark::kMicrosecond);
 
 void BM_FixedStepSixHooksPulling300Fragments(benchmark::State& state) {
-  const Game::bench::BenchLevel level(ThreeHooks());
+  const Game::bench::BenchLevel level;
   Play();
   const std::array<std::array<Vector3, 3>, 2> targets = {{
       {{{-2.0f, 0.6f, -0.15f}, {-1.0f, 0.6f, -0.15f}, {-1.5f, 1.2f, -0.15f}}},
@@ -167,7 +164,7 @@ void BM_FixedStepSixHooksPulling300Fragments(benchmark::State& state) {
 BENCHMARK(BM_FixedStepSixHooksPulling300Fragments)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 void BM_DrawSixRopes(benchmark::State& state) {
-  const Game::bench::BenchLevel level(ThreeHooks());
+  const Game::bench::BenchLevel level;
   Play();
   LongRopes();
   Game::RopeVerlet::RopeVerletSystem* ropes = nullptr;

@@ -7,31 +7,20 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/game/bench_level.hpp"
-#include "game/level/level_controller.hpp"
-#include "platform/core/find_objects.hpp"
-#include "platform/scene/scene_manager.hpp"
 
 namespace {
 
-void BM_LevelWake300Fragments(benchmark::State& state) {
-  const TheGame::Scripts::bench::BenchLevel level([](plat::Json& scene) {
-    for (plat::Json& node : scene)
-      if (node.value("id", "") == "level") node["active"] = false;
-  });
+using TheGame::Scripts::bench::BenchLevel;
 
-  auto wake = [] {
-    auto* host = plat::findObjectOfType<TheGame::Scripts::LevelController>(true);
-    host->gameObject().setActive(true);
-    return host;
-  };
+void BM_LevelWake300Fragments(benchmark::State& state) {
+  BenchLevel level;
   // The first wake fractures the building and caches it.
-  plat::SceneManager::loadScene("Level300");
-  wake();
+  BenchLevel::Load();
   for (auto _ : state) {
     state.PauseTiming();
-    plat::SceneManager::loadScene("Level300");
+    BenchLevel::LoadScene();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(wake());
+    benchmark::DoNotOptimize(&BenchLevel::Wake());
   }
   if (level.log.contains("BuildingCreator Exception") || !level.log.contains("Using cached building"))
     state.SkipWithError("the level was not built from the cache");

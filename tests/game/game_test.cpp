@@ -93,6 +93,10 @@ void GameTest::WriteRemoteConfig(const plat::Json& values) const {
   WriteText(data.path() / "remote_config.json", values.dump());
 }
 
+void GameTest::WriteAsset(const std::string& relativePath, const std::string& text) const {
+  WriteText(assets.path() / relativePath, text);
+}
+
 plat::Json& GameTest::Node(plat::Json& scene, std::string_view id) {
   plat::Json* node = FindNode(scene, id);
   if (node == nullptr) throw std::runtime_error("the fixture has no node " + std::string(id));

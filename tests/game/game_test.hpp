@@ -35,6 +35,8 @@ class GameTest : public plat::testkit::EngineTest {
   void WriteLevelList(const std::vector<std::string>& scenes) const;
   /// The remote configuration the publisher's stand-in reads.
   void WriteRemoteConfig(const plat::Json& values) const;
+  /// Writes a file of the asset folder ("prefabs/Coin.prefab.json", "audio/Coin.clip.json").
+  void WriteAsset(const std::string& relativePath, const std::string& text) const;
 
   /// The scene node with this id (at any depth); fails the test when there is none.
   static plat::Json& Node(plat::Json& scene, std::string_view id);
