@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "base/process_state.hpp"
@@ -44,6 +45,7 @@ plat::Json Wall(const std::string& name, int count, float z) {
 
 void WriteLevel(const std::filesystem::path& assets) {
   std::filesystem::copy(SourceDir / "tests/game/fixtures", assets, std::filesystem::copy_options::recursive);
+  std::filesystem::copy(SourceDir / "assets/animators", assets / "animators");
   plat::Json scene = ReadJson(SourceDir / "tests/game/fixtures/scenes/Level01.scene.json");
   for (plat::Json& node : scene) {
     const std::string id = node.value("id", "");
@@ -72,10 +74,13 @@ BenchLevel::BenchLevel() {
 
 BenchLevel::~BenchLevel() { base::ProcessState::resetAll(); }
 
-void BenchLevel::LoadScene() { plat::SceneManager::loadScene("Level300"); }
+void BenchLevel::LoadScene() {
+  if (!plat::SceneManager::loadScene("Level300")) throw std::runtime_error("Level300 does not load");
+}
 
 LevelController& BenchLevel::Wake() {
   auto* host = plat::findObjectOfType<LevelController>(true);
+  if (host == nullptr) throw std::runtime_error("Level300 has no level host");
   host->gameObject().setActive(true);
   return *host;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay benchmarks' level: the test fixture's level with a building of
 // three walls of 2, 4 and 4 pieces fractured into 300 fragments, saved as the
-// scene "Level300" with its host inactive, in fresh data and asset folders,
+// scene "Level300" with its host inactive, beside the game's animators, in fresh data and asset folders,
 // with every process-wide state reset before and after.
 
 #include <memory>

@@ -31,7 +31,8 @@ void LevelEndPermitSystem::Update() {
 }
 
 base::Enumerator LevelEndPermitSystem::DetectStop() {
-  const std::vector<plat::Ref<plat::Transform>>& fragmentTransforms = levelState->fragments;
+  // A copy: the routine outlives any one frame's view of the level's list.
+  const std::vector<plat::Ref<plat::Transform>> fragmentTransforms = levelState->fragments;
   const std::size_t count = fragmentTransforms.size();
   fragmentOldPositions.assign(count, Vector3::zero());
   for (std::size_t k = 0; k < count; ++k)

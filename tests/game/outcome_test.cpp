@@ -2,10 +2,9 @@
 
 #include <any>
 #include <memory>
+#include <stdexcept>
 
 #include "bridge/authoring/serialized_component.hpp"
-#include "game/controller/controller_serialized.hpp"
-#include "game/level/level_settings_mono.hpp"
 #include "game/level_end/level_end_permit_system.hpp"
 #include "game/level_end_panels/level_end_comp.hpp"
 #include "platform/core/component_type.hpp"
@@ -80,19 +79,44 @@ void OutcomeTest::LoadOutcome(const std::function<void(plat::Json&)>& change) {
   Load("Outcome");
 }
 
-LevelController& OutcomeTest::Host() { return *plat::findObjectOfType<LevelController>(); }
+LevelState& OutcomeTest::State() { return *System<LevelEndPermitSystem>().levelState; }
 
-Nuvak::Ecs::Entity OutcomeTest::Controller() {
-  return plat::findObjectOfType<ControllerSerialized>()->getComponent<GameObjectEntity>()->entity;
+plat::Json OutcomeTest::CounterNode(bool iconIsCoinTarget) {
+  const plat::Json rect = {{"anchorMin", {0, 1}},
+                           {"anchorMax", {0, 1}},
+                           {"pivot", {0.5, 0.5}},
+                           {"pos", {100, -50}},
+                           {"size", {60, 60}}};
+  plat::Json icon = {{"name", "Icon"}, {"rect", rect}, {"components", {{{"type", "Image"}}}}};
+  if (iconIsCoinTarget) {
+    icon["components"].push_back({{"type", "GameObjectEntity"}});
+    icon["components"].push_back({{"type", "CollectibleTargetSerialized"}});
+  }
+  return {{"name", "Counter"},
+          {"rect", rect},
+          {"components",
+           {{{"type", "GameObjectEntity"}},
+            {{"type", "CollectibleUICompSerialized"},
+             {"component",
+              {{"collectibleIconRectTransform", "#canvas/Counter/Icon"},
+               {"textRectTransform", "#canvas/Counter/Text"},
+               {"collectibleText", "#canvas/Counter/Text"},
+               {"scaleEffectDuration", 0.5}}}}}},
+          {"children", {icon, {{"name", "Text"}, {"rect", rect}, {"components", {{{"type", "Text"}}}}}}}};
 }
 
-Controller::Components::ControllerComp& OutcomeTest::Comp() {
-  return Controller().GetComponent<Controller::Components::ControllerComp>();
+CollectibleUIComp& OutcomeTest::TheCounter() {
+  for (auto* g : plat::findObjectsOfType<GameObjectEntity>())
+    if (g->gameObject().name() == "Counter") return g->entity.GetComponent<CollectibleUIComp>();
+  throw std::runtime_error("the level has no counter");
 }
 
-LevelSettings& OutcomeTest::Settings() { return plat::findObjectOfType<LevelSettingsMono>()->levelSettings; }
-
-LevelState& OutcomeTest::State() { return *SystemOf<LevelEndPermitSystem>().levelState; }
+int OutcomeTest::Popups(const std::string& templateName) {
+  int n = 0;
+  for (const auto* g : plat::findObjectsOfType<GameObjectEntity>(true))
+    if (g->gameObject().name() == templateName + "(Clone)") ++n;
+  return n;
+}
 
 void OutcomeTest::Enter(int state) {
   Manager().newState = state;

@@ -1,29 +1,24 @@
 #pragma once
-// The fixture of the level's outcome: the game fixture's level with its
+// The fixture of the level's outcome: the played fixture level with its
 // templates for the end of the level (a coin with a sound, a complete popup, a
 // failed popup whose skip button starts hidden), saved as the scene "Outcome",
-// and shorthands to the running level's host, systems and controller.
+// interstitials held open on request, and the publisher's journal.
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bridge/authoring/game_object_entity.hpp"
-#include "ecs/entity.hpp"
-#include "ecs/system_manager.hpp"
-#include "game/controller/controller_comp.hpp"
-#include "game/level/level_controller.hpp"
-#include "game/level/level_settings.hpp"
+#include "game/collectibles/collectible_ui_comp.hpp"
 #include "game/level/level_state.hpp"
 #include "platform/core/find_objects.hpp"
 #include "platform/io/json.hpp"
 #include "shell/ads/i_ad_handler.hpp"
-#include "tests/game/game_test.hpp"
+#include "tests/game/level_play.hpp"
 
 namespace TheGame::Scripts::test {
 
-class OutcomeTest : public GameTest {
+class OutcomeTest : public LevelPlayTest {
  protected:
   /// An advertisement back end whose interstitials stay open until Close.
   class HeldAds : public Services::Ads::IAdHandler {
@@ -60,18 +55,14 @@ class OutcomeTest : public GameTest {
   /// Writes "Outcome" (after `change` edited it) and loads it.
   void LoadOutcome(const std::function<void(plat::Json&)>& change = {});
 
-  static LevelController& Host();
-  static Nuvak::Ecs::SystemManager& Manager() { return *Host().manager; }
-  template <class S>
-  static S& SystemOf() {
-    for (auto& system : Manager().systems)
-      if (auto* s = dynamic_cast<S*>(system.get())) return *s;
-    throw std::runtime_error("the level has no such system");
-  }
-  static Nuvak::Ecs::Entity Controller();
-  static Controller::Components::ControllerComp& Comp();
-  static LevelSettings& Settings();
   static LevelState& State();
+  /// A currency counter for the canvas, top left: icon and text pulsing for
+  /// 0.5 s; the icon is also the coins' target when asked.
+  static plat::Json CounterNode(bool iconIsCoinTarget);
+  /// The counter CounterNode made.
+  static CollectibleUIComp& TheCounter();
+  /// How many objects were made from the template so far (active or not).
+  static int Popups(const std::string& templateName);
   /// Sets the level state and runs the frame that enters it.
   static void Enter(int state);
   /// The live entities bound to scene objects that carry T.

@@ -62,27 +62,6 @@ plat::Json UiTarget() {
           {"components", {{{"type", "GameObjectEntity"}}, {{"type", "CollectibleTargetSerialized"}}}}};
 }
 
-plat::Json Counter() {
-  const plat::Json rect = {{"anchorMin", {0, 1}},
-                           {"anchorMax", {0, 1}},
-                           {"pivot", {0.5, 0.5}},
-                           {"pos", {100, -50}},
-                           {"size", {60, 60}}};
-  return {{"name", "Counter"},
-          {"rect", rect},
-          {"components",
-           {{{"type", "GameObjectEntity"}},
-            {{"type", "CollectibleUICompSerialized"},
-             {"component",
-              {{"collectibleIconRectTransform", "#canvas/Counter/Icon"},
-               {"textRectTransform", "#canvas/Counter/Text"},
-               {"collectibleText", "#canvas/Counter/Text"},
-               {"scaleEffectDuration", 0.5}}}}}},
-          {"children",
-           {{{"name", "Icon"}, {"rect", rect}, {"components", {{{"type", "Image"}}}}},
-            {{"name", "Text"}, {"rect", rect}, {"components", {{{"type", "Text"}}}}}}}};
-}
-
 class CollectibleSystemTest : public OutcomeTest {
  protected:
   /// The level with these objects added (UI ones under the canvas).
@@ -108,14 +87,9 @@ class CollectibleSystemTest : public OutcomeTest {
   /// One update of the coin system with this time step, outside the frame loop.
   static void Step(float deltaTime) {
     Nuvak::Ecs::DTime::deltaTime = deltaTime;
-    SystemOf<CollectibleSystem>().Update();
+    System<CollectibleSystem>().Update();
   }
   static plat::Transform& TransformOf(Entity e) { return EntityExtensions::GetTransform(e); }
-  static CollectibleUIComp& CounterComp() {
-    for (auto* g : plat::findObjectsOfType<GameObjectEntity>())
-      if (g->gameObject().name() == "Counter") return g->entity.GetComponent<CollectibleUIComp>();
-    throw std::runtime_error("no counter");
-  }
 };
 
 TEST_F(CollectibleSystemTest, ALevelEndCoinFliesOnItsCurveGrowsAndLandsExactlyOnTheTarget) {
@@ -246,8 +220,8 @@ TEST_F(CollectibleSystemTest, APlacedCoinIsPickedUpThroughItsTriggerAndCountedOn
 
 TEST_F(CollectibleSystemTest, TheCounterShowsSavedPlusCollectedAndPulsesOnEveryChange) {
   PlayerData::SetCurrency(250);
-  LoadWith({}, {Counter()});
-  CollectibleUIComp& counter = CounterComp();
+  LoadWith({}, {CounterNode(false)});
+  CollectibleUIComp& counter = TheCounter();
   EXPECT_EQ(counter.collectibleText->text(), "250");
   EXPECT_EQ(counter.collectibleIconRectTransform->localScale(), Vector3::one()) << "no pulse at the start";
 
@@ -274,14 +248,14 @@ TEST_F(CollectibleSystemTest, TheCounterShowsSavedPlusCollectedAndPulsesOnEveryC
 }
 
 TEST_F(CollectibleSystemTest, ALevelWithoutCoinsNeitherFliesNorCounts) {
-  LoadWith({WorldTarget({0, 10, 0})}, {Counter()}, true);
+  LoadWith({WorldTarget({0, 10, 0})}, {CounterNode(false)}, true);
   const Entity coin = ManualCoin({5, 0, 0}, 4);
   State().nCollectedCurrency = 9;
   frames(60);
   EXPECT_TRUE(coin.IsAlive());
   EXPECT_FALSE(coin.HasComponent<CollectedComp>());
   EXPECT_EQ(TransformOf(coin).position(), (Vector3{5, 0, 0}));
-  EXPECT_EQ(CounterComp().collectibleText->text(), "0");
+  EXPECT_EQ(TheCounter().collectibleText->text(), "0");
 }
 
 }  // namespace

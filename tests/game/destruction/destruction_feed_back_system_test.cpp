@@ -28,8 +28,8 @@ class DestructionFeedBackTest : public OutcomeTest {
     plat::Sdk::localHaptics().onAndroid = false;
     LoadOutcome();
     frames(1);
-    Comp().soundVolumeMultiplier = 3.0f;
-    Comp().baseVolume = 0.8f;
+    C().soundVolumeMultiplier = 3.0f;
+    C().baseVolume = 0.8f;
   }
 
   /// A playing demolition source at this volume.
@@ -42,7 +42,7 @@ class DestructionFeedBackTest : public OutcomeTest {
   }
   /// Runs one frame of 0.1 s, after which the percentage has (or has not) changed by `change`.
   static void FrameWithChange(int change) {
-    Comp().destructionPercentage = Comp().oldDestructionPercentage + change;
+    C().destructionPercentage = C().oldDestructionPercentage + change;
     frame(0.1f);
   }
   static std::size_t Pulses() { return plat::Sdk::localHaptics().played().size(); }
@@ -101,7 +101,7 @@ TEST_F(DestructionFeedBackTest, OneCutPulsePerFrameInWhichThePercentageChanged) 
   FrameWithChange(-2);
   ASSERT_EQ(Pulses(), 3u);
   EXPECT_EQ(plat::Sdk::localHaptics().played().back(), plat::HapticType::HeavyImpact);
-  EXPECT_EQ(Comp().oldDestructionPercentage, Comp().destructionPercentage);
+  EXPECT_EQ(C().oldDestructionPercentage, C().destructionPercentage);
 }
 
 }  // namespace

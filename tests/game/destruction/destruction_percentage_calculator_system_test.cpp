@@ -41,7 +41,7 @@ class DestructionPercentageTest : public OutcomeTest {
     }
   }
   static plat::Image& Bar() {
-    return *Comp().percentageBar->entity.GetComponent<PercentageComp>().percentageBar;
+    return *C().percentageBar->entity.GetComponent<PercentageComp>().percentageBar;
   }
 };
 
@@ -66,9 +66,9 @@ TEST_F(DestructionPercentageTest, HeldFragmentsGiveTheRoundedUpShareTornLoose) {
     SCOPED_TRACE(k.expected);
     Building().initShardAmount = k.initial;
     ListClusters(k.held);
-    Comp().destructionPercentage = k.before;
+    C().destructionPercentage = k.before;
     frames(1);
-    EXPECT_EQ(Comp().destructionPercentage, k.expected);
+    EXPECT_EQ(C().destructionPercentage, k.expected);
   }
 }
 
@@ -80,7 +80,7 @@ TEST_F(DestructionPercentageTest, FragmentsSplitOffTheFixturesBuildingCount) {
   frames(1);
   ASSERT_EQ(building.tempChildClusters.size(), 1u);
   EXPECT_EQ(building.tempChildClusters[0]->shards.size(), 10u);
-  EXPECT_EQ(Comp().destructionPercentage, 75);
+  EXPECT_EQ(C().destructionPercentage, 75);
 }
 
 TEST_F(DestructionPercentageTest, TheBarEasesTowardThePercentageAtAFrameRateIndependentPace) {
@@ -112,7 +112,7 @@ TEST_F(DestructionPercentageTest, TheBarIsRedBelowTheGoalAndGreenFromIt) {
   ListClusters({});
   for (const Case& k : {Case{74, red}, Case{75, green}, Case{100, green}, Case{0, red}}) {
     SCOPED_TRACE(k.percentage);
-    Comp().destructionPercentage = k.percentage;
+    C().destructionPercentage = k.percentage;
     frames(1);
     EXPECT_EQ(Bar().color(), k.colour);
   }
@@ -123,9 +123,9 @@ TEST_F(DestructionPercentageTest, OnlyDestructionMovesThePercentage) {
   ListClusters({50});
   Enter(States::Paused);
   frames(3);
-  EXPECT_EQ(Comp().destructionPercentage, 0);
+  EXPECT_EQ(C().destructionPercentage, 0);
   Enter(States::Destruction);
-  EXPECT_EQ(Comp().destructionPercentage, 50);
+  EXPECT_EQ(C().destructionPercentage, 50);
 }
 
 }  // namespace

@@ -48,10 +48,10 @@ class LevelEndPermitTest : public OutcomeTest {
     Enter(States::Destruction);
   }
 
-  static LevelEndPermitSystem& Permit() { return SystemOf<LevelEndPermitSystem>(); }
+  static LevelEndPermitSystem& Permit() { return System<LevelEndPermitSystem>(); }
   /// The last shooter active with its walk-back over: the next frame starts the rest test.
   static void LastShooterWalkedBack() {
-    auto& c = Comp();
+    auto& c = C();
     c.shooterIx = static_cast<int>(c.shooters.size()) - 1;
     c.activeShooter = c.shooters.back();
     c.activeShooter.RemoveComponent<ShooterMovementComp>();
@@ -79,17 +79,17 @@ class LevelEndPermitTest : public OutcomeTest {
 };
 
 TEST_F(LevelEndPermitTest, TheRestTestStartsOnceAfterTheLastShooterWalkedBack) {
-  Comp().shooterIx = 0;
-  Comp().activeShooter.RemoveComponent<ShooterMovementComp>();
+  C().shooterIx = 0;
+  C().activeShooter.RemoveComponent<ShooterMovementComp>();
   frames(3);
   EXPECT_FALSE(log().contains("Detect Stop")) << "not the last shooter";
 
-  Comp().shooterIx = 1;
-  Comp().activeShooter = Comp().shooters.back();
+  C().shooterIx = 1;
+  C().activeShooter = C().shooters.back();
   frames(3);
   EXPECT_FALSE(log().contains("Detect Stop")) << "the last shooter still walks";
 
-  Comp().activeShooter.RemoveComponent<ShooterMovementComp>();
+  C().activeShooter.RemoveComponent<ShooterMovementComp>();
   frames(10);
   EXPECT_EQ(log().count("Detect Stop"), 1);
   EXPECT_FALSE(Permit().detectStop);
@@ -224,7 +224,7 @@ TEST_F(CoinPlanTest, ThePercentageTheUpgradeAndTheBonusDecideTheCoinsAndTheResul
       settings["disableCoin"] = k.disableCoin;
     });
     Enter(States::Destruction);
-    auto& c = Comp();
+    auto& c = C();
     c.destructionPercentage = k.percentage;
     c.incomeMultiplier = k.income;
     Permit().LevelEnd();
@@ -244,10 +244,10 @@ TEST_F(CoinPlanTest, BrokenFragmentsAreListedAndTheRemainderCoinLandsOnOne) {
   plat::DemolitionConnectivity& building = *Settings().building;
   building.rigidList[5]->activate();
   building.rigidList[17]->activate();
-  Comp().destructionPercentage = 80;
+  C().destructionPercentage = 80;
   Permit().LevelEnd();
 
-  const auto& shards = Comp().brokenShards;
+  const auto& shards = C().brokenShards;
   ASSERT_EQ(shards.size(), 2u);
   EXPECT_EQ(shards[0].get(), &building.rigidList[5]->transform());
   EXPECT_EQ(shards[1].get(), &building.rigidList[17]->transform());
@@ -264,9 +264,9 @@ TEST_F(CoinPlanTest, BrokenFragmentsAreListedAndTheRemainderCoinLandsOnOne) {
 }
 
 TEST_F(CoinPlanTest, WithoutABrokenFragmentTheCoinAppearsAtTheBuilding) {
-  Comp().destructionPercentage = 80;
+  C().destructionPercentage = 80;
   Permit().LevelEnd();
-  ASSERT_TRUE(Comp().brokenShards.empty());
+  ASSERT_TRUE(C().brokenShards.empty());
   ASSERT_EQ(CoinValues(), (std::vector<int>{40}));
   for (const auto* g : plat::findObjectsOfType<Nuvak::NuvakEcsYondraIntegration::GameObjectEntity>())
     if (g->entity.IsAlive() && g->entity.HasComponent<ManualCollectibleComp>())
@@ -275,7 +275,7 @@ TEST_F(CoinPlanTest, WithoutABrokenFragmentTheCoinAppearsAtTheBuilding) {
 
 TEST_F(CoinPlanTest, HooksTurnSolidAndTheDemolitionSoundsAreLetGo) {
   std::vector<plat::Collider*> hooks;
-  for (const Entity shooter : Comp().shooters)
+  for (const Entity shooter : C().shooters)
     for (const Entity hook : shooter.GetComponent<ShooterComp>().ropes) {
       auto* collider = EntityExtensions::GetGameObject(hook).getComponent<plat::Collider>();
       ASSERT_NE(collider, nullptr);

@@ -45,13 +45,7 @@ class LevelEndSystemTest : public OutcomeTest {
     e.delay = delay;
     return e;
   }
-  /// The popups made from the template so far.
-  static int Popups(const std::string& name) {
-    int n = 0;
-    for (const auto* g : plat::findObjectsOfType<GameObjectEntity>(true))
-      if (g->gameObject().name() == name + "(Clone)") ++n;
-    return n;
-  }
+
   static plat::GameObject* FailedPopup() {
     for (auto* g : plat::findObjectsOfType<GameObjectEntity>())
       if (g->gameObject().name() == "FailedPopup(Clone)") return &g->gameObject();
@@ -75,12 +69,12 @@ TEST_F(LevelEndSystemTest, TheLevelStartIsReportedOnceInGame) {
 
 TEST_F(LevelEndSystemTest, AWinUnlocksTheNextLevelReportsItAndOpensItsPopupAfterTheDelay) {
   LoadOutcome();
-  Comp().destructionPercentage = 87;
+  C().destructionPercentage = 87;
   Send(Fail(1, 0.0f));
   Send(Complete(0.5f));
   frames(1);
   EXPECT_EQ(Manager().newState, States::LevelCompleted) << "a complete event wins over a failed one";
-  EXPECT_TRUE(SystemOf<LevelEndSystem>().levelCompleted);
+  EXPECT_TRUE(System<LevelEndSystem>().levelCompleted);
   EXPECT_EQ(CustomSceneManager::LastUnlockedLevel(), 5);
   ASSERT_EQ(Published("levelCompleted").size(), 1u);
   EXPECT_EQ(Published("levelCompleted")[0]["level"], 4);
@@ -111,7 +105,7 @@ TEST_F(LevelEndSystemTest, ALossIsReportedAndItsPopupOffersTheSkipAfterTheThirdL
     SCOPED_TRACE(k.failCount);
     LoadOutcome();
     plat::SdkJournal::resetForTests();
-    Comp().destructionPercentage = 40;
+    C().destructionPercentage = 40;
     Send(Fail(k.failCount, 1.0f));
     frames(1);
     EXPECT_EQ(Manager().newState, States::LevelFailed);

@@ -33,7 +33,7 @@ class LevelEndTransitionTest : public OutcomeTest {
 
   /// The payout planned as the rest test leaves it.
   static void Plan(int coins, int value, bool win) {
-    auto& c = Comp();
+    auto& c = C();
     c.spawnCoinCount = coins;
     c.coinValue = value;
     c.isWin = win;
@@ -47,7 +47,7 @@ class LevelEndTransitionTest : public OutcomeTest {
       if (g->entity.IsAlive() && g->entity.HasComponent<ManualCollectibleComp>()) coins.push_back(g);
     return coins;
   }
-  static bool BarShown() { return Comp().percentageBar->gameObject().activeSelf(); }
+  static bool BarShown() { return C().percentageBar->gameObject().activeSelf(); }
   static std::vector<LevelCompleteEvent> Completed() {
     std::vector<LevelCompleteEvent> events;
     for (const LevelCompleteEvent e : Manager().eventManager.ListenEvent<LevelCompleteEvent>())
@@ -105,7 +105,7 @@ TEST_F(LevelEndTransitionTest, OneCoinAFrameThenTheInterstitialThenTheResult) {
     // The first coin sounds; the 0.04 s timer then reaches its end in the third frame and reports it in the
     // fourth.
     EXPECT_EQ(sounding, (std::vector<bool>{true, false, false, false, true}));
-    EXPECT_EQ(Comp().spawnCoinCount, 0);
+    EXPECT_EQ(C().spawnCoinCount, 0);
     EXPECT_FALSE(BarShown());
     EXPECT_EQ(PlayerData::failCount, k.failsAfter);
     EXPECT_EQ(ads->inters, 1);
@@ -140,7 +140,7 @@ TEST_F(LevelEndTransitionTest, ALevelWithoutCoinsAsksForTheInterstitialAtOnceAnd
   Plan(80, 1, false);
   Enter(States::LevelEndTransition);
   EXPECT_TRUE(Coins().empty());
-  EXPECT_EQ(Comp().spawnCoinCount, 0);
+  EXPECT_EQ(C().spawnCoinCount, 0);
   EXPECT_FALSE(BarShown());
   EXPECT_EQ(ads->inters, 1);
   ads->Close();

@@ -25,7 +25,7 @@ TEST_F(SkippedLevelTest, TheOutcomeSystemsDoNothingWithoutABuilding) {
   });
   ASSERT_TRUE(Settings().skipped);
   const int errors = Errors();
-  auto& c = Comp();
+  auto& c = C();
   // The set-up stopped before the shooters; as if it had not.
   for (const auto& shooter : Settings().shooters) c.shooters.push_back(shooter->entity);
   ASSERT_EQ(c.shooters.size(), 2u);
