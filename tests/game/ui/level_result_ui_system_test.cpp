@@ -77,6 +77,18 @@ TEST_F(LevelResultUISystemTest, RestartPlaysTheRetryInterstitialFirstThenPaysAnd
   EXPECT_EQ(CustomEvents(), (std::vector<std::string>{"inter_Retry"}));
 }
 
+TEST_F(LevelResultUISystemTest, AnInterstitialClosingAfterItsLevelIsGoneChangesNothing) {
+  WriteRemoteConfig({{"retry_inter_interval", 0}});
+  plat::Sdk::resetForTests();
+  EndLevel(false);
+  Click("LevelFailedPopup(Clone)/Restart");
+  ASSERT_EQ(ads->inters.size(), 1u);
+  Load("Level01");
+  ads->CloseInter();
+  EXPECT_EQ(PlayerData::Currency(), 100);
+  EXPECT_FALSE(Loading());
+}
+
 TEST_F(LevelResultUISystemTest, WithoutAnInterstitialTheRestartHappensAtOnce) {
   EndLevel(false);  // the retry interval (120 s) has not passed
   Click("LevelFailedPopup(Clone)/Restart");
