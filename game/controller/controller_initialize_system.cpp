@@ -99,8 +99,9 @@ void ControllerInitializeSystem::SetUp(Entity controller, ControllerComp& c) {
   UpgradesData::maxRadiusLevel = static_cast<std::int32_t>(UpgradesData::radiusValues.size());
   ApplyUpgrades(c);
 
+  // A missing shooter was logged with the entity list above.
   for (const plat::Ref<GameObjectEntity>& shooter : levelSettings->shooters)
-    SetUpShooter(controller, c, *shooter);
+    if (shooter) SetUpShooter(controller, c, *shooter);
 
   if (levelSettings->cpiMode) AddCaptureModeActivators(c);
 }
@@ -164,6 +165,7 @@ void ControllerInitializeSystem::SetUpShooter(Entity controller, const Controlle
 void ControllerInitializeSystem::AddCaptureModeActivators(const ControllerComp& c) const {
   levelSettings->camEntity->entity.AddComponent(cpiScripts::CpiCamComp{});
   for (const plat::Ref<GameObjectEntity>& shooter : levelSettings->shooters) {
+    if (!shooter) continue;
     const auto& ropes = shooter->entity.GetComponent<ShooterComp>().ropes;
     for (int i = 0; i < c.hookCount && i < static_cast<int>(ropes.size()); ++i)
       cpiScripts::AddHookActivator(EntityExtensions::GetGameObject(ropes[static_cast<std::size_t>(i)]),

@@ -7,7 +7,9 @@
 // systems (44 in all). OnInject registers the shared objects by type (the
 // upgrade tables, with remote ones winning over the scene's; the level
 // settings; the templates; fresh Temp and LevelState), sets the first state,
-// Start, and culls the extra UI event systems a previous scene left behind.
+// Start, and culls the extra UI event systems a previous scene left behind:
+// of two or more, in creation order, each whose component's hide flags lack a
+// bit of KeptEventSystemFlags is destroyed until one is left.
 
 #include <initializer_list>
 #include <optional>

@@ -6,10 +6,6 @@
 
 #include "base/process_state.hpp"
 #include "bridge/framework_types.hpp"
-#include "ecs/d_time.hpp"
-#include "ecs/engine_hooks.hpp"
-#include "ecs/type_manager.hpp"
-#include "foundation/process_resets.hpp"
 #include "game/game_types.hpp"
 #include "game/process_resets.hpp"
 #include "platform/core/project_settings.hpp"
@@ -48,12 +44,8 @@ plat::Json* FindNode(plat::Json& nodes, std::string_view id) {
 }  // namespace
 
 void GameTest::ResetCore() {
-  NuvakLib::registerProcessResets();
   registerGameProcessResets();
   base::ProcessState::resetAll();
-  Nuvak::Ecs::TypeManager::ResetForTests();
-  Nuvak::Ecs::DTime::ResetForTests();
-  Nuvak::Ecs::EngineHooks::ResetForTests();
 }
 
 void GameTest::SetUp() {
@@ -69,6 +61,7 @@ void GameTest::SetUp() {
   std::filesystem::create_directories(assets.path() / "resources");
   std::filesystem::copy_file(SourceDir / "assets/resources/LoadingPopup.prefab.json",
                              assets.path() / "resources/LoadingPopup.prefab.json");
+  std::filesystem::copy(SourceDir / "assets/animators", assets.path() / "animators");
 }
 
 void GameTest::TearDown() {
@@ -98,6 +91,10 @@ void GameTest::WriteLevelList(const std::vector<std::string>& scenes) const {
 
 void GameTest::WriteRemoteConfig(const plat::Json& values) const {
   WriteText(data.path() / "remote_config.json", values.dump());
+}
+
+void GameTest::WriteAsset(const std::string& relativePath, const std::string& text) const {
+  WriteText(assets.path() / relativePath, text);
 }
 
 plat::Json& GameTest::Node(plat::Json& scene, std::string_view id) {

@@ -209,6 +209,20 @@ TEST_F(ControllerInitializeSystemTest, AHookCountOfZeroLaysOutNoHook) {
   EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(ControllerInitializeSystemTest, AMissingShooterIsLoggedAndTheOthersAreSetUp) {
+  WriteLevel("OneShooter", [](plat::Json& scene) {
+    ComponentOf(Node(scene, "settings"), "LevelSettingsMono")["levelSettings"]["shooters"] = {nullptr,
+                                                                                              "#shooter2"};
+  });
+  Load("OneShooter");
+  EXPECT_TRUE(log().contains("NuvToEntities: a GameObjectEntity is missing"));
+  const ControllerComp& c = Controller().GetComponent<ControllerComp>();
+  ASSERT_EQ(c.shooters.size(), 2u);
+  EXPECT_TRUE(c.shooters[0].IsNull());
+  EXPECT_EQ(EntityOf("Shooter2").GetComponent<ShooterComp>().ropes.size(), 2u);
+  EXPECT_TRUE(EntityOf("Shooter1").GetComponent<ShooterComp>().ropes.empty());
+}
+
 TEST_F(ControllerInitializeSystemTest, CaptureModeGivesTheCameraItsMoveAndEveryHookAnActivator) {
   PlayerData::SetDestructionRadiusLevel(1);
   WriteLevel("Capture", [](plat::Json& scene) {
