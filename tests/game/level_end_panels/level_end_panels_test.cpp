@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "game/controller/controller_comp.hpp"
+#include "game/level_end/level_end_system.hpp"
+#include "game/level_end/level_failed_event.hpp"
 #include "game/level_end_panels/arrow_multiplier.hpp"
 #include "platform/anim/animator.hpp"
 #include "platform/ui/image.hpp"
@@ -98,6 +100,19 @@ TEST_F(LevelEndPanelsTest, ALossShowsRestartOnceTheBarsGateIsDoneLongerWhenTheSk
     EXPECT_TRUE(restart.activeSelf());
     EXPECT_NEAR(Bar(false).fillAmount(), 0.6f, 1e-4f);
     EXPECT_EQ(Bar(false).color(), Red);
+  }
+}
+
+TEST_F(LevelEndPanelsTest, TheLevelEndOpensTheFailedPopupWithTheSkipOnlyAfterTheThirdLossInARow) {
+  for (const int failCount : {2, 3}) {
+    SCOPED_TRACE(failCount);
+    PlayerData::failCount = failCount;
+    LoadScreens(false, 3);
+    SystemOf<LevelEndSystem>().SendEvent(LevelFailedEvent{{}, failCount, 0.0f});
+    frames(3);
+    EXPECT_EQ(State(), States::LevelFailed);
+    EXPECT_EQ(Find(Popup(false) + "/Skip").activeSelf(), failCount > 2);
+    EXPECT_FALSE(Find(Popup(false) + "/Restart").activeSelf());
   }
 }
 
