@@ -6,8 +6,8 @@
 namespace TheGame::Scripts {
 
 /// Owned by a system whose callbacks may run after its level is gone (an
-/// advertisement that closes later): a guarded callback runs only while the
-/// guard, and with it the level, lives.
+/// advertisement that closes later): a guarded callback runs only until the
+/// owner releases the guard, which it does when its level unloads (OnDestroy).
 class CallbackGuard {
  public:
   template <class F>
@@ -16,6 +16,7 @@ class CallbackGuard {
       if (alive.lock()) callback(std::forward<decltype(args)>(args)...);
     };
   }
+  void Release() { token_.reset(); }
 
  private:
   std::shared_ptr<const bool> token_ = std::make_shared<const bool>(true);

@@ -6,6 +6,7 @@
 #include "platform/physics/layer_mask.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/ui/canvas.hpp"
 #include "shell/constants/physics_layers.hpp"
 
 namespace TheGame::Scripts {
@@ -45,6 +46,9 @@ void FirstLevelTutorialSystem::Init(FirstLevelTutComp& tutorial) {
 
   const plat::Camera* camera = plat::Camera::main();
   if (camera == nullptr || !tutorial.tutorialPoint || !tutorial.canvasRect) return;
+  // A canvas met later in the scene than the level host is fitted to the
+  // screen only when it is enabled, after the systems wake: fit it now.
+  if (auto* fit = tutorial.canvasRect->gameObject().getComponent<plat::Canvas>()) fit->layout();
   const plat::Vector3 v = camera->worldToViewportPoint(tutorial.tutorialPoint->position());
   const plat::Rect canvas = tutorial.canvasRect->rect();
   const plat::Vector2 position{v.x * canvas.width - canvas.width * 0.5f,

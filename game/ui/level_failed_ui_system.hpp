@@ -29,6 +29,8 @@ class LevelFailedUISystem : public Nuvak::Ecs::System {
   }
 
   void Update() override;
+  /// Its level unloads: callbacks still to come do nothing.
+  void OnDestroy() override { guard.Release(); }
 
  private:
   CallbackGuard guard;

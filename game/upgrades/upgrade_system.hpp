@@ -61,6 +61,8 @@ class UpgradeSystem : public Nuvak::Ecs::System {
   }
 
   void Update() override;
+  /// Its level unloads: callbacks still to come do nothing.
+  void OnDestroy() override { guard.Release(); }
 
   /// Buys the next level of the button's card with coins, or offers it for a
   /// rewarded advertisement named after the upgrade when the coins fall short.

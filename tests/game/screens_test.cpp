@@ -47,7 +47,7 @@ void ScreensTest::WriteScreensLevel(const std::string& name,
     references["startUI"] = "prefab:StartUI";
     references["levelCompletePopup"] = "prefab:LevelCompletePopup";
     references["levelFailedPopup"] = "prefab:LevelFailedPopup";
-    scene.push_back({{"prefab", "InGameUI"}});
+    scene.push_back({{"prefab", "InGameUI"}, {"id", "ingame"}});
     scene.push_back({{"name", "EventSystem"}, {"components", {{{"type", "UiEventSystem"}}}}});
     if (change) change(scene);
   });

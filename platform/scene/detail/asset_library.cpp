@@ -4,6 +4,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "base/type_name.hpp"
 #include "platform/scene/authored_data_error.hpp"
 #include "platform/scene/detail/authored_file.hpp"
 #include "platform/scene/detail/scene_reader.hpp"
@@ -29,11 +30,11 @@ std::shared_ptr<Asset> AssetLibrary::load(const std::string& file, const std::st
 }
 
 std::shared_ptr<Asset> AssetLibrary::loadKind(const std::string& file, const std::string& name,
-                                              const std::type_info& base) {
-  const std::string baseName = base::shortTypeName(base);
+                                              const std::type_info& kindOf) {
+  const std::string baseName = base::shortTypeName(kindOf);
   if (const auto it = loaded_.find(file); it != loaded_.end()) {
     const Asset& loaded = *it->second;
-    if (!AssetRegistry::fits(typeid(loaded), base))
+    if (!AssetRegistry::fits(typeid(loaded), kindOf))
       throw AuthoredDataError(file + ": already loaded as an asset that is no kind of " + baseName);
     return it->second;
   }
@@ -42,7 +43,7 @@ std::shared_ptr<Asset> AssetLibrary::loadKind(const std::string& file, const std
   const auto type = document.is_object() ? document.find("type") : document.end();
   if (type == document.end() || !type->is_string())
     throw AuthoredDataError(file + ": /type: expected the name of a kind of " + baseName);
-  const AssetType* kind = AssetRegistry::findKind(base, type->get_ref<const std::string&>());
+  const AssetType* kind = AssetRegistry::findKind(kindOf, type->get_ref<const std::string&>());
   if (kind == nullptr)
     throw AuthoredDataError(file + ": /type: \"" + type->get<std::string>() + "\" is no kind of " + baseName);
   static constexpr std::array<std::string_view, 1> kKindMembers = {"type"};

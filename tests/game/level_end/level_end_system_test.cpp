@@ -54,7 +54,7 @@ class LevelEndSystemTest : public OutcomeTest {
 };
 
 TEST_F(LevelEndSystemTest, TheLevelStartIsReportedOnceInGame) {
-  // A returning player: the level waits in Start for its start screen.
+  // A returning player: the level waits in Start (the very first level start goes to Game at once).
   plat::Prefs::setInt("popup_first_launch", 1);
   LoadOutcome();
   frames(3);

@@ -18,6 +18,7 @@
 #include "game/shooter/shooter_comp.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/core/find_objects.hpp"
+#include "platform/demolition/demolition_activator.hpp"
 #include "platform/sdk/sdk.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/ui_text_mesh.hpp"
@@ -163,6 +164,24 @@ TEST_F(UpgradeSystemTest, TheNewHookLiesInTheNextSlotWithItsRopeOnTheGun) {
         sc.ropes[2].GetComponent<RopeParentComp>().verletEntity.GetComponent<RopeVerlet::RopeVerletComp>();
     EXPECT_EQ(rope.endPointTransform, sc.ropeEndTransform);
     EXPECT_EQ(rope.fourthTransform, sc.ropeFourthTrans);
+    EXPECT_EQ(EntityExtensions::GetGameObject(sc.ropes[2]).getComponent<plat::DemolitionActivator>(),
+              nullptr);
+  }
+}
+
+TEST_F(UpgradeSystemTest, InCaptureModeTheNewHookCarriesAnActivatorOfTheRadius) {
+  LoadScreens(true, 1, [](plat::Json& scene) {
+    ComponentOf(Node(scene, "settings"), "LevelSettingsMono")["levelSettings"]["cpiMode"] = true;
+  });
+  PlayerData::SetCurrency(100);
+  frames(1);
+  Buy("Hook");
+  for (const Entity shooter : Shooters()) {
+    const auto* activator = EntityExtensions::GetGameObject(shooter.GetComponent<ShooterComp>().ropes.back())
+                                .getComponent<plat::DemolitionActivator>();
+    ASSERT_NE(activator, nullptr);
+    EXPECT_EQ(activator->radius, Data().destructionRadius);
+    EXPECT_TRUE(activator->demolishCluster);
   }
 }
 
@@ -192,6 +211,17 @@ TEST_F(UpgradeSystemTest, ShortOfCoinsTheCardOffersAnAdvertisementWhoseRewardIsS
                                                       "rw_hook_impression", "rw_hook_completed"}));
   PlayerData::ResetForTests();
   EXPECT_EQ(PlayerData::HookUpgradeLevel(), 1) << "saved with the reward";
+}
+
+TEST_F(UpgradeSystemTest, AnAdvertisementEndingAfterItsLevelIsGoneGrantsNothing) {
+  LoadScreens();
+  PlayerData::SetCurrency(0);
+  frames(1);
+  Buy("Hook");
+  ASSERT_EQ(ads->rewardeds.size(), 1u);
+  Load("Level01");  // the level, its world and its entities are gone
+  ads->EndRewarded(true);
+  EXPECT_EQ(PlayerData::HookUpgradeLevel(), 0);
 }
 
 TEST_F(UpgradeSystemTest, PricesAreChargedAsTheirAbsoluteValue) {
