@@ -1,6 +1,6 @@
 #include "game/ui/level_complete_ui_system.hpp"
 
-#include "game/ui/level_exit.hpp"
+#include "game/ui/pay_collected_coins.hpp"
 #include "shell/levels/custom_scene_manager.hpp"
 
 namespace TheGame::Scripts::UI::LevelCompleteUI {

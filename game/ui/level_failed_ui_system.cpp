@@ -1,6 +1,6 @@
 #include "game/ui/level_failed_ui_system.hpp"
 
-#include "game/ui/level_exit.hpp"
+#include "game/ui/pay_collected_coins.hpp"
 #include "shell/ads/ad_service.hpp"
 #include "shell/levels/custom_scene_manager.hpp"
 

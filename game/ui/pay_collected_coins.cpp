@@ -1,4 +1,4 @@
-#include "game/ui/level_exit.hpp"
+#include "game/ui/pay_collected_coins.hpp"
 
 #include "shell/player/player_data.hpp"
 
