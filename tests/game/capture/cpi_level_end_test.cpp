@@ -50,10 +50,11 @@ class CpiLevelEndTest : public CaptureTest {
     for (auto* g : plat::findObjectsOfType<GameObjectEntity>())
       if (g->entity.IsAlive() && g->entity.HasComponent<ManualCollectibleComp>() &&
           coins.emplace(g->gameObject().instanceId(), g->entity.GetComponent<ManualCollectibleComp>().value)
-              .second)
+              .second) {
         EXPECT_LT(Vector3::distance(g->transform().position(), Settings().building->transform().position()),
                   0.2f)
             << "at the building: no fragment broke";
+      }
   }
   static int Sum(const Coins& coins) {
     int sum = 0;
@@ -109,7 +110,9 @@ TEST_F(CpiLevelEndTest, KeyThreePlansTheCoinsAndPaysThemOneAFrameInGameBeforeThe
     EXPECT_EQ(c.spawnCoinCount, k.spawned - 1) << "the first coin comes in the key's frame";
     See(coins);
     EXPECT_EQ(static_cast<int>(coins.size()), k.remainder != 0 ? 2 : 1);
-    if (k.remainder != 0) EXPECT_EQ(Sum(coins), k.remainder + k.value);
+    if (k.remainder != 0) {
+      EXPECT_EQ(Sum(coins), k.remainder + k.value);
+    }
 
     int frameCount = 1;
     while (c.spawnCoinCount != 0 && frameCount < 200) {
