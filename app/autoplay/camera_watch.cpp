@@ -1,0 +1,35 @@
+#include "app/autoplay/camera_watch.hpp"
+
+#include "platform/core/transform.hpp"
+#include "platform/render/camera.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr float kStillDistance = 0.005f;
+constexpr float kStillDegrees = 0.1f;
+
+}  // namespace
+
+bool CameraWatch::observe(float now) {
+  const plat::Camera* camera = plat::Camera::main();
+  if (camera == nullptr) {
+    seen_ = false;
+    return false;
+  }
+  const plat::Vector3 position = camera->transform().position();
+  const plat::Quaternion rotation = camera->transform().rotation();
+  const bool moved = plat::Vector3::distance(position, restPosition_) > kStillDistance ||
+                     plat::Quaternion::angle(rotation, restRotation_) > kStillDegrees;
+  if (!seen_ || camera->instanceId() != cameraId_ || moved) {
+    stillSince_ = now;
+    restPosition_ = position;
+    restRotation_ = rotation;
+  }
+  seen_ = true;
+  cameraId_ = camera->instanceId();
+  return true;
+}
+
+}  // namespace app
