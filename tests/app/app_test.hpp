@@ -5,7 +5,6 @@
 
 #include "app/process_resets.hpp"
 #include "base/process_state.hpp"
-#include "ecs/type_manager.hpp"
 #include "platform/input/screen.hpp"
 #include "platform/io/files.hpp"
 #include "platform/testkit/engine_test.hpp"
@@ -24,13 +23,8 @@ class AppTest : public plat::testkit::EngineTest {
   /// The process as at the start of a run again, on the same data folder.
   void freshProcess() const {
     base::ProcessState::resetAll();
-    Nuvak::Ecs::TypeManager::ResetForTests();
     plat::Files::setPersistentDataPath(data.path());
     plat::Screen::setSize(540, 960);
-  }
-  void TearDown() override {
-    Nuvak::Ecs::TypeManager::ResetForTests();
-    EngineTest::TearDown();
   }
 
   plat::testing::TempFolder data;
