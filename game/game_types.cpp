@@ -7,8 +7,11 @@
 #include "game/building/wall_data_mono.hpp"
 #include "game/camera/camera_initialize_tag.hpp"
 #include "game/camera/camera_movement_comp.hpp"
+#include "game/camera/camera_movement_serialized.hpp"
 #include "game/camera/camera_permit_tag.hpp"
+#include "game/camera/camera_sound_mono.hpp"
 #include "game/camera/destruction_cam_tag.hpp"
+#include "game/camera/destruction_cam_tag_serialized.hpp"
 #include "game/capture/cpi_cam_comp.hpp"
 #include "game/capture/cpi_detection_fix_comp.hpp"
 #include "game/capture/cpi_pull_tag.hpp"
@@ -20,11 +23,16 @@
 #include "game/capture/run_person_comp.hpp"
 #include "game/collectibles/collectible_canvas_target_tag.hpp"
 #include "game/collectibles/collectible_comp.hpp"
+#include "game/collectibles/collectible_serialized.hpp"
 #include "game/collectibles/collectible_system.hpp"
+#include "game/collectibles/collectible_target_serialized.hpp"
 #include "game/collectibles/collectible_target_tag.hpp"
 #include "game/collectibles/collectible_ui_comp.hpp"
+#include "game/collectibles/collectible_ui_comp_serialized.hpp"
 #include "game/collectibles/manual_collectible_comp.hpp"
+#include "game/collectibles/manual_collectible_serialized.hpp"
 #include "game/collectibles/player_move_comp.hpp"
+#include "game/collectibles/player_move_serialized.hpp"
 #include "game/controller/controller_comp.hpp"
 #include "game/controller/controller_serialized.hpp"
 #include "game/level/level_controller.hpp"
@@ -39,6 +47,7 @@
 #include "game/shooter/prepare_rope_tag.hpp"
 #include "game/shooter/rope_comp.hpp"
 #include "game/shooter/rope_movement_comp.hpp"
+#include "game/shooter/rope_movement_serialized.hpp"
 #include "game/shooter/rope_parent_comp.hpp"
 #include "game/shooter/rope_parent_serialized.hpp"
 #include "game/shooter/rope_reload_comp.hpp"
@@ -48,6 +57,7 @@
 #include "game/shooter/shooter_movement_serialized.hpp"
 #include "game/shooter/shooter_serialized.hpp"
 #include "game/shooter/threw_rope_comp.hpp"
+#include "game/shooter/threw_rope_serialized.hpp"
 #include "game/spline/bezier_spline.hpp"
 #include "game/spline/spline_walker_test.hpp"
 #include "game/spline/spline_walker_test_test_mono.hpp"
@@ -114,8 +124,18 @@ void RegisterGameScriptTypes() {
   ComponentRegistry::add<ShooterMovementSerialized>("ShooterMovementSerialized");
   ComponentRegistry::add<RopeSerialized>("RopeSerialized");
   ComponentRegistry::add<RopeParentSerialized>("RopeParentSerialized");
+  ComponentRegistry::add<RopeMovementSerialized>("RopeMovementSerialized");
+  ComponentRegistry::add<ThrewRopeSerialized>("ThrewRopeSerialized");
   ComponentRegistry::add<RopeVerlet::RopeVerletSerialized>("RopeVerletSerialized");
+  ComponentRegistry::add<CameraMovementSerialized>("CameraMovementSerialized");
+  ComponentRegistry::add<DestructionCamTagSerialized>("DestructionCamTagSerialized");
+  ComponentRegistry::add<CameraSoundMono>("CameraSoundMono");
   ComponentRegistry::add<PercentageSerialized>("PercentageSerialized");
+  ComponentRegistry::add<CollectibleSerialized>("CollectibleSerialized");
+  ComponentRegistry::add<ManualCollectibleSerialized>("ManualCollectibleSerialized");
+  ComponentRegistry::add<CollectibleUICompSerialized>("CollectibleUICompSerialized");
+  ComponentRegistry::add<CollectibleTargetSerialized>("CollectibleTargetSerialized");
+  ComponentRegistry::add<NuvakGame::Collectibles::PlayerMoveSerialized>("PlayerMoveSerialized");
 }
 
 }  // namespace TheGame::Scripts
