@@ -2,7 +2,7 @@
 
 #include "ecs/d_time.hpp"
 #include "ecs/world.hpp"
-#include "game/camera/camera_movement_comp.hpp"
+#include "game/camera/camera_moving.hpp"
 #include "game/shooter/model_animator.hpp"
 #include "platform/math/mathf.hpp"
 #include "shell/constants/animation_constants.hpp"
@@ -14,7 +14,7 @@ using Nuvak::NuvakEcsYondraIntegration::TransformComp;
 
 void ShooterMovementSystem::Update() {
   if (levelSettings->skipped) return;
-  if (levelSettings->camEntity->entity.HasComponent<CameraMovementComp>()) return;
+  if (CameraMoving(*levelSettings)) return;
   shooterFilter.ForEach([](Entity shooter, TransformComp& transformComp, ShooterMovementComp& mc) {
     plat::Animator& character = ModelAnimator(mc.characterModel);
     plat::Animator& gun = ModelAnimator(mc.gunModel);

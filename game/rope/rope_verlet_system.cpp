@@ -5,6 +5,7 @@
 
 #include "ecs/d_time.hpp"
 #include "foundation/lines/line_renderer3d.hpp"
+#include "platform/math/matrix4x4.hpp"
 
 namespace TheGame::Scripts::RopeVerlet {
 
@@ -43,11 +44,12 @@ void RopeVerletSystem::DrawRope(const TransformComp& transformComp, RopeVerletCo
   }
   Nuvak::LineRenderer3D::LineRenderer3D& line = *rope.lineRenderer;
   line.pipeMeshSettings.radius = rope.lineWidth;
-  const plat::Transform& transform = *transformComp.transform;
+  // One world-to-local matrix for the whole chain in place of a conversion per point.
+  const plat::Matrix4x4 toLocal = transformComp.transform->worldToLocalMatrix();
   std::vector<Vector3>& positions = line.pathData.positions;
   positions.clear();
   for (int i = 0; i < rope.segmentLength; ++i)
-    positions.push_back(transform.inverseTransformPoint(rope.segments[i].posNow));
+    positions.push_back(toLocal.multiplyPoint3x4(rope.segments[i].posNow));
   line.UpdateMesh();
 }
 
@@ -70,7 +72,6 @@ void RopeVerletSystem::Verlet(RopeVerletComp& rope) {
 void RopeVerletSystem::Constraint(const plat::Transform& transform, RopeVerletComp& rope) {
   auto& segments = rope.segments;
   const int count = segments.numberOfItems;
-  const float restSquared = rope.ropeSegmentLength * rope.ropeSegmentLength;
 
   // The poses do not change during the passes: read them once. Pin k holds
   // point count - 2 - k; pins that would fall below point 0 are skipped.
@@ -85,20 +86,22 @@ void RopeVerletSystem::Constraint(const plat::Transform& transform, RopeVerletCo
 
   for (int pass = 0; pass < ConstraintPasses; ++pass) {
     for (int k = 0; k < pinCount; ++k) segments[count - 2 - k].posNow = pins[static_cast<std::size_t>(k)];
-    for (int j = 0; j + 1 < count; ++j) {
-      RopeSegment& a = segments[j];
-      RopeSegment& b = segments[j + 1];
-      const Vector3 d = b.posNow - a.posNow;
-      const float denominator = Vector3::dot(d, d) + restSquared;
-      if (denominator == 0.0f) continue;
-      const Vector3 move = d * (restSquared / denominator - 0.5f);
-      a.posNow -= move;
-      b.posNow += move;
-    }
+    for (int j = 0; j + 1 < count; ++j) Relax(segments[j], segments[j + 1], rope.ropeSegmentLength);
     if (count == 0) continue;
     segments[0].posNow = hookEnd;
     segments[count - 1].posNow = gunEnd;
   }
+}
+
+void RopeVerletSystem::Relax(RopeSegment& a, RopeSegment& b, float restLength) {
+  const float restSquared = restLength * restLength;
+  const Vector3 d = b.posNow - a.posNow;
+  const float denominator = Vector3::dot(d, d) + restSquared;
+  // Coincident points of a rope of rest length 0 are already relaxed.
+  if (denominator == 0.0f) return;
+  const Vector3 move = d * (restSquared / denominator - 0.5f);
+  a.posNow -= move;
+  b.posNow += move;
 }
 
 }  // namespace TheGame::Scripts::RopeVerlet

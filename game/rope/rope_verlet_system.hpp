@@ -44,6 +44,9 @@ class RopeVerletSystem : public Nuvak::Ecs::System {
   /// One integration step of DTime::fixedDeltaTime; point 0 is not integrated.
   static void Verlet(RopeVerletComp& ropeComp);
   static void Constraint(const plat::Transform& transform, RopeVerletComp& ropeComp);
+  /// One square-root free relaxation of the segment a-b towards the rest
+  /// length: both points move by d x (L^2 / (d.d + L^2) - 0.5), d = b - a.
+  static void Relax(RopeSegment& a, RopeSegment& b, float restLength);
 };
 
 }  // namespace TheGame::Scripts::RopeVerlet

@@ -1,9 +1,11 @@
 #include "game/shooter/rope_initialize_system.hpp"
 
 #include <cstddef>
+#include <string>
 
 #include "bridge/extensions/entity_extensions.hpp"
 #include "ecs/world.hpp"
+#include "game/game_exception.hpp"
 #include "game/rope/rope_verlet_comp.hpp"
 #include "game/shooter/model_animator.hpp"
 #include "game/shooter/rope_comp.hpp"
@@ -35,7 +37,10 @@ void RopeInitializeSystem::Update() {
     s.RemoveTag<PrepareRopeTag>();
     const RopeComp& rc = sc.controller.GetComponent<RopeComp>();
 
-    const Entity hook = sc.ropes.at(static_cast<std::size_t>(sc.ropeIx));
+    if (sc.ropeIx < 0 || static_cast<std::size_t>(sc.ropeIx) >= sc.ropes.size())
+      throw GameException("RopeInitializeSystem: the shooter marked to fire has no hook " +
+                          std::to_string(sc.ropeIx) + " (it has " + std::to_string(sc.ropes.size()) + ")");
+    const Entity hook = sc.ropes[static_cast<std::size_t>(sc.ropeIx)];
     const RopeParentComp& rp = hook.GetComponent<RopeParentComp>();
 
     if (auto* haptics = Services::VibrationManager::Instance()) haptics->PlayGemReceived();

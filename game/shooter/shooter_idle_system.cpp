@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "ecs/world.hpp"
-#include "game/camera/camera_movement_comp.hpp"
+#include "game/camera/camera_moving.hpp"
 #include "game/level/destructable_mask.hpp"
 #include "game/shooter/model_animator.hpp"
 #include "game/shooter/prepare_rope_tag.hpp"
@@ -24,7 +24,7 @@ void ShooterIdleSystem::Update() {
     if (!c.tutorialClickPermit || !listener.input.isFingerDownThisFrameNoUI()) return;
     // A level without shooters has nobody to fire.
     if (!shooter.IsAlive() || shooter.HasComponent<RopeReloadComp>()) return;
-    if (levelSettings->camEntity->entity.HasComponent<CameraMovementComp>()) return;
+    if (CameraMoving(*levelSettings)) return;
 
     plat::RaycastHit hit;
     if (!plat::Physics::raycast(listener.input.InputRay(), hit, plat::Physics::infinity, DestructableMask()))

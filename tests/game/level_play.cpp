@@ -4,11 +4,15 @@
 
 #include "bridge/authoring/game_object_entity.hpp"
 #include "bridge/extensions/entity_extensions.hpp"
+#include "game/camera/camera_moving.hpp"
 #include "game/controller/controller_serialized.hpp"
 #include "game/level/level_settings_mono.hpp"
+#include "game/shooter/model_animator.hpp"
+#include "game/shooter/rope_reload_comp.hpp"
 #include "platform/core/find_objects.hpp"
 #include "platform/input/input_driver.hpp"
 #include "platform/render/camera.hpp"
+#include "shell/constants/animation_constants.hpp"
 
 namespace TheGame::Scripts::test {
 
@@ -60,6 +64,25 @@ void LevelPlayTest::TapAt(plat::Vector3 world) {
 void LevelPlayTest::FireAt(float x, float y) {
   TapAt({x, y, BuildingFrontZ});
   frames(1);
+}
+
+bool LevelPlayTest::FireWhenReady(int shooter, float x, float y) {
+  if (!runUntil([shooter] { return Ready(shooter); })) return false;
+  FireAt(x, y);
+  return true;
+}
+
+bool LevelPlayTest::CameraMoving() { return Scripts::CameraMoving(Settings()); }
+
+bool LevelPlayTest::ModelsIdle(Entity shooter) {
+  const ShooterComp& sc = shooter.GetComponent<ShooterComp>();
+  return InState(ModelAnimator(sc.characterModel), AnimationConstants::Character_Idle_State()) &&
+         InState(ModelAnimator(sc.gunModel), AnimationConstants::Gun_Idle_State());
+}
+
+bool LevelPlayTest::Ready(int shooter) {
+  const Entity s = Shooter(shooter);
+  return C().activeShooter == s && !s.HasComponent<RopeReloadComp>() && !CameraMoving() && ModelsIdle(s);
 }
 
 }  // namespace TheGame::Scripts::test

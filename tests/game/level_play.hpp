@@ -51,6 +51,14 @@ class LevelPlayTest : public GameTest {
   static void TapAt(plat::Vector3 world);
   /// TapAt a point of the building's front, then one frame.
   static void FireAt(float x, float y);
+  /// Waits until the shooter takes a tap (it is active, not reloading, its models
+  /// idle, the camera still), then FireAt; false when it never got ready.
+  static bool FireWhenReady(int shooter, float x, float y);
+
+  static bool CameraMoving();
+  /// Both of the shooter's models are in their idle states.
+  static bool ModelsIdle(Nuvak::Ecs::Entity shooter);
+  static bool Ready(int shooter);
 };
 
 }  // namespace TheGame::Scripts::test

@@ -38,17 +38,6 @@ using plat::Vector3;
 
 class TapToDestructionTest : public LevelPlayTest {
  protected:
-  static bool Idle(Entity shooter) {
-    const ShooterComp& sc = shooter.GetComponent<ShooterComp>();
-    return InState(ModelAnimator(sc.characterModel), AnimationConstants::Character_Idle_State()) &&
-           InState(ModelAnimator(sc.gunModel), AnimationConstants::Gun_Idle_State());
-  }
-  static bool CameraMoving() { return Settings().camEntity->entity.HasComponent<CameraMovementComp>(); }
-  /// Whether the shooter takes a tap now.
-  static bool Ready(int shooter) {
-    return C().activeShooter == Shooter(shooter) && !Shooter(shooter).HasComponent<RopeReloadComp>() &&
-           !CameraMoving() && Idle(Shooter(shooter));
-  }
   static plat::DemolitionConnectivity& Building() { return *Settings().building; }
   static int ActivatedFragments() {
     const auto& list = Building().rigidList;
@@ -123,12 +112,11 @@ TEST_F(TapToDestructionTest, EveryHookAnchorsAndThePullTearsTheCaughtFragmentsOu
   EXPECT_GT(framesMoving, 30);
 
   // The walk back, pulling.
-  for (int s = 0; s < 2; ++s) {
-    const ShooterComp& sc = ShooterOf(s);
-    ASSERT_TRUE(runUntil([&] {
-      return InState(ModelAnimator(sc.characterModel), AnimationConstants::Character_pullLoop_State());
+  for (int s = 0; s < 2; ++s)
+    ASSERT_TRUE(runUntil([s] {
+      return InState(ModelAnimator(ShooterOf(s).characterModel),
+                     AnimationConstants::Character_pullLoop_State());
     }));
-  }
   ASSERT_TRUE(runUntil([] {
     return !Shooter(0).HasComponent<ShooterMovementComp>() && !Shooter(1).HasComponent<ShooterMovementComp>();
   }));
