@@ -106,7 +106,7 @@ void AutoplayBot::shoot(float now) {
   const std::optional<plat::Vector2> point =
       levelShots_.empty() && !candidates.tutorial.empty()
           ? chooseSpreadPoint(candidates.tutorial, {}, random_)
-          : chooseSpreadPoint(candidates.building, levelShots_, random_);
+          : chooseSpreadPoint(candidates.building, levelShots_, random_, candidates.left, candidates.right);
   if (!point) {
     lastShot_ = now - settings_.shotInterval + kAimRetry;
     return;

@@ -12,8 +12,9 @@
 //   else restarts.
 // - Otherwise it shoots: once the camera has stood still and the last shot had
 //   time to fly and anchor, it taps a point where the camera shows the
-//   building's lower half, spread away from its earlier shots at that building;
-//   the first shot of a level goes to the tutorial's spot when one shows.
+//   building's lower half, spread away from its earlier shots at that building
+//   and from the building's sides; the first shot of a level goes to the
+//   tutorial's spot when one shows.
 // Its choices come from its own generator (BotRandom).
 
 #include <cstdint>

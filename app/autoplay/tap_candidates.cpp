@@ -23,6 +23,8 @@ TapCandidates findTapCandidates(const plat::Camera& camera, int columns, int row
   const float height = static_cast<float>(plat::Screen::height());
   float lowest = std::numeric_limits<float>::infinity();
   float highest = -lowest;
+  found.left = lowest;
+  found.right = highest;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
       const plat::Vector2 point{(static_cast<float>(column) + 0.5f) * width / static_cast<float>(columns),
@@ -39,6 +41,8 @@ TapCandidates findTapCandidates(const plat::Camera& camera, int columns, int row
       found.building.push_back(point);
       lowest = std::min(lowest, point.y);
       highest = std::max(highest, point.y);
+      found.left = std::min(found.left, point.x);
+      found.right = std::max(found.right, point.x);
     }
   }
   const float middle = (lowest + highest) * 0.5f;
@@ -48,12 +52,12 @@ TapCandidates findTapCandidates(const plat::Camera& camera, int columns, int row
 
 std::optional<plat::Vector2> chooseSpreadPoint(const std::vector<plat::Vector2>& candidates,
                                                const std::vector<plat::Vector2>& earlierTaps,
-                                               BotRandom& random) {
+                                               BotRandom& random, float left, float right) {
   if (candidates.empty()) return std::nullopt;
   std::vector<float> distances;
   distances.reserve(candidates.size());
   for (const plat::Vector2 c : candidates) {
-    float nearest = std::numeric_limits<float>::infinity();
+    float nearest = std::min(c.x - left, right - c.x);
     for (const plat::Vector2 t : earlierTaps) nearest = std::min(nearest, plat::Vector2::distance(c, t));
     distances.push_back(nearest);
   }

@@ -5,6 +5,7 @@
 // the "TutorialPoint" layer, the spot the first level's tutorial hand shows).
 // Points under a UI element are left out: a tap there would press the UI.
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -22,16 +23,23 @@ struct TapCandidates {
   std::vector<plat::Vector2> building;
   /// Points on a "TutorialPoint" collider.
   std::vector<plat::Vector2> tutorial;
+  /// The building's sides on the screen (the outermost points on it).
+  float left = 0.0f;
+  float right = 0.0f;
 };
 
 /// Rays through the centres of a columns x rows grid of cells over the screen.
 TapCandidates findTapCandidates(const plat::Camera& camera, int columns, int rows);
 
-/// A candidate far from the earlier taps: chosen at random among those whose
-/// distance to the nearest earlier tap is at least 80 % of the largest such
-/// distance (any candidate when there is no earlier tap). None without candidates.
+/// A candidate with room around it, so that the shots spread over the building
+/// and none is wasted on a corner: its clearance is the distance to the nearest
+/// earlier tap or to the nearer of the sides (screen x), whichever is smaller,
+/// and the choice falls at random among the candidates whose clearance is at
+/// least 80 % of the largest. None without candidates.
 std::optional<plat::Vector2> chooseSpreadPoint(const std::vector<plat::Vector2>& candidates,
                                                const std::vector<plat::Vector2>& earlierTaps,
-                                               BotRandom& random);
+                                               BotRandom& random,
+                                               float left = -std::numeric_limits<float>::infinity(),
+                                               float right = std::numeric_limits<float>::infinity());
 
 }  // namespace app

@@ -54,6 +54,8 @@ TEST_F(TapCandidatesTest, CandidatesCoverTheLowerHalfOfWhatTheCameraShowsOfTheBu
       if (inside((column + 0.5f) * kCell, (row + 0.5f) * kCell)) ++expected;
   EXPECT_GE(found.building.size(), expected);
   EXPECT_GT(expected, 10u);
+  EXPECT_NEAR(found.left, bottomLeft.x, kCell);
+  EXPECT_NEAR(found.right, middleRight.x, kCell);
 }
 
 TEST_F(TapCandidatesTest, PointsUnderTheUiAreNoCandidates) {
@@ -101,6 +103,14 @@ TEST(ChooseSpreadPointTest, TheChoiceKeepsAwayFromEarlierTaps) {
     }
     EXPECT_EQ(chosen, c.allowedX) << "with " << c.earlier.size() << " earlier taps";
   }
+  // The building's sides count as taps already made: no shot goes to a corner.
+  std::set<float> inside;
+  for (int seed = 0; seed < 64; ++seed) {
+    BotRandom random(seed);
+    inside.insert(chooseSpreadPoint(candidates, {}, random, 0.0f, 110.0f)->x);
+  }
+  EXPECT_EQ(inside, (std::set<float>{10, 100})) << "10 from the sides, against 0 and 5";
+
   BotRandom random(1);
   EXPECT_FALSE(chooseSpreadPoint({}, {}, random).has_value());
 }
