@@ -38,9 +38,11 @@
 #include "game/level/level_controller.hpp"
 #include "game/level/level_settings_mono.hpp"
 #include "game/level_end_panels/level_end_comp.hpp"
+#include "game/level_end_panels/level_end_serialized.hpp"
 #include "game/level_end_panels/percentage_comp.hpp"
 #include "game/level_end_panels/percentage_serialized.hpp"
 #include "game/level_end_panels/rewarded_comp.hpp"
+#include "game/level_end_panels/rewarded_serialized.hpp"
 #include "game/rope/rope_verlet_comp.hpp"
 #include "game/rope/rope_verlet_serialized.hpp"
 #include "game/shooter/destruction_permit_tag.hpp"
@@ -61,18 +63,35 @@
 #include "game/spline/bezier_spline.hpp"
 #include "game/spline/spline_walker_test.hpp"
 #include "game/spline/spline_walker_test_test_mono.hpp"
+#include "game/test_scenes/parent_rigid_mono.hpp"
+#include "game/test_scenes/pull_test_mono.hpp"
+#include "game/test_scenes/tr_wind.hpp"
 #include "game/tutorial/first_level_tut_comp.hpp"
+#include "game/tutorial/first_level_tutorial_serialized.hpp"
+#include "game/ui/continue_button_serialized.hpp"
 #include "game/ui/continue_button_tag.hpp"
+#include "game/ui/level_no_serialized.hpp"
 #include "game/ui/level_no_text_tag.hpp"
 #include "game/ui/pause_button_comp.hpp"
+#include "game/ui/pause_button_serialized.hpp"
+#include "game/ui/restart_button_serialized.hpp"
 #include "game/ui/restart_button_tag.hpp"
+#include "game/ui/setting_toggle_serialized.hpp"
 #include "game/ui/settings_toggle_comp.hpp"
+#include "game/upgrades/hook_upgrade.hpp"
+#include "game/upgrades/income_upgrade.hpp"
+#include "game/upgrades/radius_upgrade.hpp"
+#include "game/upgrades/update_data_serialized.hpp"
 #include "game/upgrades/update_data_tag.hpp"
 #include "game/upgrades/upgrade_btn_comp.hpp"
+#include "game/upgrades/upgrade_btn_serialized.hpp"
 #include "game/upgrades/upgrade_card_comp.hpp"
+#include "game/upgrades/upgrade_card_serialized.hpp"
 #include "game/upgrades/upgrade_panel_comp.hpp"
+#include "game/upgrades/upgrade_panel_serialized.hpp"
 #include "game/upgrades/upgrade_settings_mono.hpp"
 #include "platform/core/component_type.hpp"
+#include "platform/scene/asset_type.hpp"
 #include "shell/shell_types.hpp"
 
 namespace TheGame::Scripts {
@@ -136,6 +155,25 @@ void RegisterGameScriptTypes() {
   ComponentRegistry::add<CollectibleUICompSerialized>("CollectibleUICompSerialized");
   ComponentRegistry::add<CollectibleTargetSerialized>("CollectibleTargetSerialized");
   ComponentRegistry::add<NuvakGame::Collectibles::PlayerMoveSerialized>("PlayerMoveSerialized");
+  ComponentRegistry::add<UpgradePanelSerialized>("UpgradePanelSerialized");
+  ComponentRegistry::add<UpgradeCardSerialized>("UpgradeCardSerialized");
+  ComponentRegistry::add<UpgradeBtnSerialized>("UpgradeBtnSerialized");
+  ComponentRegistry::add<UpdateDataSerialized>("UpdateDataSerialized");
+  ComponentRegistry::add<LevelEndSerialized>("LevelEndSerialized");
+  ComponentRegistry::add<RewardedSerialized>("RewardedSerialized");
+  ComponentRegistry::add<FirstLevelTutorialSerialized>("FirstLevelTutorialSerialized");
+  ComponentRegistry::add<ContinueButtonSerialized>("ContinueButtonSerialized");
+  ComponentRegistry::add<RestartButtonSerialized>("RestartButtonSerialized");
+  ComponentRegistry::add<LevelNoSerialized>("LevelNoSerialized");
+  ComponentRegistry::add<PauseButtonSerialized>("PauseButtonSerialized");
+  ComponentRegistry::add<SettingToggleSerialized>("SettingToggleSerialized");
+  ComponentRegistry::add<PullTestMono>("PullTestMono");
+  ComponentRegistry::add<DestructionTest::ParentRigidMono>("ParentRigidMono");
+  ComponentRegistry::add<TrWind>("TrWind");
+  // The upgrade kinds fill a card's upgrade field; their files name the kind.
+  plat::AssetRegistry::addKind<UpgradeScriptable, HookUpgrade>();
+  plat::AssetRegistry::addKind<UpgradeScriptable, IncomeUpgrade>();
+  plat::AssetRegistry::addKind<UpgradeScriptable, RadiusUpgrade>();
 }
 
 }  // namespace TheGame::Scripts

@@ -12,6 +12,7 @@
 #include "game/level_end/level_failed_event.hpp"
 #include "game/level_end_panels/level_end_comp.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/io/prefs.hpp"
 #include "platform/sdk/sdk_journal.hpp"
 #include "shell/levels/custom_scene_manager.hpp"
 #include "shell/player/player_data.hpp"
@@ -53,6 +54,8 @@ class LevelEndSystemTest : public OutcomeTest {
 };
 
 TEST_F(LevelEndSystemTest, TheLevelStartIsReportedOnceInGame) {
+  // A returning player: the level waits in Start (the very first level start goes to Game at once).
+  plat::Prefs::setInt("popup_first_launch", 1);
   LoadOutcome();
   frames(3);
   EXPECT_TRUE(Published("levelStarted").empty());
