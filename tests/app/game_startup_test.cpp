@@ -8,6 +8,7 @@
 #include "platform/core/component_type.hpp"
 #include "platform/core/find_objects.hpp"
 #include "platform/io/prefs.hpp"
+#include "platform/scene/scene_manager.hpp"
 #include "platform/sdk/sdk.hpp"
 #include "platform/sdk/sdk_journal.hpp"
 #include "shell/startup/preload.hpp"
@@ -85,8 +86,8 @@ TEST_F(GameStartupTest, ADataFolderThatCannotBeMadeIsReportedAndThePlayGoesOn) {
   o.dataFolder = file / "data";
   ASSERT_TRUE(prepareGame(o, NUV_ASSETS));
   EXPECT_TRUE(log().contains("[Startup] the data folder"));
-  frames(40);  // Preload saves its preferences, and the first level load begins
-  EXPECT_NE(plat::findObjectOfType<TheGame::Scripts::Preload>(), nullptr);
+  // Preload's saves fail (logged), and the first level is loaded all the same.
+  EXPECT_TRUE(runUntil([] { return plat::SceneManager::activeScene().name == "Level01"; }, 120));
 }
 
 }  // namespace
