@@ -91,8 +91,8 @@ def height(walls):
 # name, walls, fragments, shooter spots, goal (%), bonus, base money, tutorial
 LEVELS = [
     ("Level01", [facade("Brick", 2, 2)], 100, ["front"], 60, 1, 40, True),
-    ("Level02", [facade("Concrete", 3, 2)], 120, ["front"], 55, 1, 45, False),
-    ("Level03", [facade("Wood", 3, 3)], 150, ["frontL", "frontR"], 65, 1, 50, False),
+    ("Level02", [facade("Concrete", 3, 2, w=1.2)], 120, ["front"], 40, 1, 45, False),
+    ("Level03", [facade("Wood", 3, 3)], 150, ["frontL", "frontR"], 55, 1, 50, False),
     ("Level04", house("Brick", 3, 2, 2, walls="fl"), 160, ["front", "left"], 65, 1, 55, False),
     ("Level05", [facade("Glass", 2, 4, w=1.4, h=1.2)], 180, ["frontL", "frontR"], 85, 2, 60, False),
     ("Level06", house("Concrete", 2, 2, 2), 200, ["left", "front", "right"], 65, 1, 65, False),
