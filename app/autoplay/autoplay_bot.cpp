@@ -40,7 +40,10 @@ void AutoplayBot::afterFrame() {
     levelShots_.clear();
     upgradesThisVisit_ = 0;
   }
+  const int frame = plat::Time::frameCount();
+  if (frame < nextLookFrame_) return;
   const std::vector<OfferedHint> offered = offeredHints();
+  nextLookFrame_ = frame + (offered.empty() ? settings_.idleLookFrames : 1);
   if (!offered.empty()) {
     pressHint(offered, now);
     return;
@@ -100,7 +103,7 @@ std::optional<BotAction> AutoplayBot::choose(const std::vector<OfferedHint>& off
 void AutoplayBot::shoot(float now) {
   if (now - lastShot_ < settings_.shotInterval) return;
   if (camera_.stillFor(now) < settings_.cameraStillTime) return;
-  const plat::Camera* camera = plat::Camera::main();
+  const plat::Camera* camera = camera_.camera();
   if (camera == nullptr) return;
   const TapCandidates candidates = findTapCandidates(*camera, settings_.aimColumns, settings_.aimRows);
   const std::optional<plat::Vector2> point =

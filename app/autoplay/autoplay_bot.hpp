@@ -43,6 +43,9 @@ struct BotSettings {
   /// buying one before starting; and how many at most per start screen.
   float upgradeChance = 0.5f;
   int upgradesPerVisit = 2;
+  /// Frames from one look at the screen to the next while no button is on
+  /// offer (a player's glance; a look walks the whole scene).
+  int idleLookFrames = 4;
   /// The grid of screen points the shots are aimed through.
   int aimColumns = 18;
   int aimRows = 32;
@@ -76,6 +79,7 @@ class AutoplayBot {
   BotRandom random_;
   CameraWatch camera_;
   bool fingerDown_ = false;
+  int nextLookFrame_ = 0;
   std::optional<PendingPress> pending_;
   float lastShot_ = -1e9f;
   float lastPress_ = -1e9f;

@@ -1,7 +1,7 @@
 #include "app/autoplay/camera_watch.hpp"
 
+#include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
-#include "platform/render/camera.hpp"
 
 namespace app {
 
@@ -10,10 +10,16 @@ namespace {
 constexpr float kStillDistance = 0.005f;
 constexpr float kStillDegrees = 0.1f;
 
+bool stillMain(const plat::Camera* camera) {
+  return camera != nullptr && camera->enabled() && camera->gameObject().activeInHierarchy() &&
+         camera->compareTag("MainCamera");
+}
+
 }  // namespace
 
 bool CameraWatch::observe(float now) {
-  const plat::Camera* camera = plat::Camera::main();
+  if (!stillMain(camera_.get())) camera_ = plat::Camera::main();
+  const plat::Camera* camera = camera_.get();
   if (camera == nullptr) {
     seen_ = false;
     return false;
