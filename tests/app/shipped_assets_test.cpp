@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "app/program_types.hpp"
+#include "platform/core/find_objects.hpp"
 #include "platform/core/project_settings.hpp"
+#include "platform/core/transform.hpp"
+#include "platform/demolition/demolition_rigid.hpp"
 #include "platform/scene/asset_folder.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -65,6 +68,18 @@ TEST_F(ShippedAssetsTest, EverySceneLoadsAndStartsWithoutAProblem) {
     frames(5);
     EXPECT_EQ(problems(), "");
   }
+}
+
+// The destruction test scene: both walls are cut at wake and their fragments
+// gathered under the building, as its walls name it.
+TEST_F(ShippedAssetsTest, TheDestructionTestSceneGathersBothWallsFragmentsUnderTheBuilding) {
+  ASSERT_TRUE(plat::SceneManager::loadScene("DestructionTest")) << problems();
+  const plat::DemolitionRigid* building = nullptr;
+  for (const plat::DemolitionRigid* rigid : plat::findObjectsOfType<plat::DemolitionRigid>())
+    if (rigid->objectType == plat::DemolitionRigid::ObjectType::MeshRoot) building = rigid;
+  ASSERT_NE(building, nullptr);
+  EXPECT_GT(building->transform().childCount(), 60) << "more fragments than one wall's";
+  EXPECT_EQ(problems(), "");
 }
 
 TEST_F(ShippedAssetsTest, EveryResourceTemplateLoadsWithoutAProblem) {
