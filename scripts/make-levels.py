@@ -159,7 +159,7 @@ def camera_stops(shooters, walls):
     c = centre(walls)
     size = max(right - left, back - front, 0.8 * height(walls))
     distance = max(11.0, 1.5 * size + 5.0) + (back - front) / 2
-    rise = 0.55 * distance + 1.0
+    rise = 0.4 * distance + 1.0
     stops = []
     for s in shooters:
         dx, dz = s[0] - c[0], s[2] - c[2]
