@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -302,6 +303,19 @@ TEST_F(FirstLevelPicturesTest, ThePlayShowsTheLevelWhereTheCameraAndCanvasPutItA
   EXPECT_LT(share(last, stood.grown(-3), fragment), filledAtStart / 2) << endName;
   const int spread = count(last, stood.grown(3), fragment, false);
   EXPECT_GT(spread, 0.2 * stood.area()) << endName;
+}
+
+TEST_F(FirstLevelPicturesTest, TheGameSavesTheLevelEndsPictureAndExitsCleanly) {
+  // The executable itself: the objects still alive at its exit die after the run.
+  const std::string command = std::string("'") + NUV_DEMOLISHER +
+                              "' --headless --autoplay --levels 1 --data '" + data.path().string() +
+                              "' --level-pictures '" + pictures.path().string() + "' > /dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  const PngPicture end = PngPicture::load(pictures.path() / "level-1-win.png");
+  EXPECT_EQ(end.width, 540) << "the default screen";
+  EXPECT_EQ(end.height, 960);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pictures.path()), {}), 1);
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "level-1-win.png"));
 }
 
 }  // namespace
