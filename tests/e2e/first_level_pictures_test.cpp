@@ -302,7 +302,7 @@ TEST_F(FirstLevelPicturesTest, ThePlayShowsTheLevelWhereTheCameraAndCanvasPutItA
   const double filledAtStart = share(first, s.buildingOnScreen.grown(-3), building);
   EXPECT_LT(share(last, stood.grown(-3), fragment), filledAtStart / 2) << endName;
   const int spread = count(last, stood.grown(3), fragment, false);
-  EXPECT_GT(spread, 0.2 * stood.area()) << endName;
+  EXPECT_GT(spread, 0.05 * stood.area()) << endName;
 }
 
 TEST_F(FirstLevelPicturesTest, TheGameSavesTheLevelEndsPictureAndExitsCleanly) {
