@@ -10,6 +10,8 @@
 #include "app/autoplay/autoplay_session.hpp"
 #include "app/game_options.hpp"
 #include "app/game_startup.hpp"
+#include "app/process_resets.hpp"
+#include "base/process_state.hpp"
 #include "platform/app/app_runner.hpp"
 
 int main(int argc, char** argv) {
@@ -27,6 +29,13 @@ int main(int argc, char** argv) {
   if (!app::prepareGame(options, NUV_ASSET_FOLDER)) return 1;
   std::optional<app::AutoplaySession> autoplay;
   if (options.autoplay) autoplay.emplace(options, stdout);
-  const int code = plat::AppRunner::run(options.run);
-  return autoplay ? autoplay->finish(code) : code;
+  int code = plat::AppRunner::run(options.run);
+  if (autoplay) code = autoplay->finish(code);
+  autoplay.reset();
+  // The last scene goes while every library's state is still there: its
+  // objects' teardown calls into that state, which static destruction would
+  // already have freed.
+  app::registerProcessResets();
+  base::ProcessState::resetAll();
+  return code;
 }

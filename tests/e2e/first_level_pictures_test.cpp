@@ -305,8 +305,7 @@ TEST_F(FirstLevelPicturesTest, ThePlayShowsTheLevelWhereTheCameraAndCanvasPutItA
   EXPECT_GT(spread, 0.05 * stood.area()) << endName;
 }
 
-TEST_F(FirstLevelPicturesTest, TheGameSavesTheLevelEndsPictureAndExitsCleanly) {
-  // The executable itself: the objects still alive at its exit die after the run.
+TEST_F(FirstLevelPicturesTest, TheGameSavesTheLevelEndsPictureFromItsCommandLine) {
   const std::string command = std::string("'") + NUV_DEMOLISHER +
                               "' --headless --autoplay --levels 1 --data '" + data.path().string() +
                               "' --level-pictures '" + pictures.path().string() + "' > /dev/null 2>&1";
