@@ -95,19 +95,24 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
       const std::optional<std::string_view> folder = value();
       if (!folder || folder->empty()) return failure("--screenshot-dir needs a folder");
       o.run.screenshotFolder = std::filesystem::path(*folder);
+    } else if (arg == "--level-pictures") {
+      const std::optional<std::string_view> folder = value();
+      if (!folder || folder->empty()) return failure("--level-pictures needs a folder");
+      o.levelPictures = std::filesystem::path(*folder);
+      o.run.picturesOnRequest = true;
     } else {
       return failure("unknown option " + std::string(arg));
     }
   }
   if (o.run.headless && !o.autoplay) return failure("--headless needs --autoplay: no one could play");
-  if (!o.autoplay && (o.levels > 0 || o.json || o.randomPlay))
-    return failure("--levels, --random-play and --json need --autoplay");
+  if (!o.autoplay && (o.levels > 0 || o.json || o.randomPlay || !o.levelPictures.empty()))
+    return failure("--levels, --random-play, --json and --level-pictures need --autoplay");
   return parsed;
 }
 
 std::string usageText() {
   return "usage: demolisher [--headless] [--autoplay] [--levels N] [--seed S] [--data DIR]\n"
-         "                  [--random-play] [--json] [--journal] [--size WxH]\n"
+         "                  [--random-play] [--json] [--journal] [--size WxH] [--level-pictures DIR]\n"
          "                  [--screenshot FILE [--screenshot-frame N]]\n"
          "                  [--screenshot-every N [--screenshot-dir DIR]] [--help]\n";
 }
@@ -124,6 +129,8 @@ std::string helpText() {
          "  --journal           write what the advertising and analytics stand-ins receive to\n"
          "                      events.jsonl in the data folder\n"
          "  --size WxH          the window's size, or the headless screen (default 540x960)\n"
+         "  --level-pictures DIR  save the frame of each level's end as DIR/level-N-win.png\n"
+         "                      or DIR/level-N-loss.png\n"
          "  --screenshot FILE   save frame --screenshot-frame (default 1) as a PNG picture\n"
          "  --screenshot-every N  save every N-th frame into --screenshot-dir (default screenshots)\n";
 }

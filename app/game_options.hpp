@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the game:
 //   demolisher [--headless] [--autoplay] [--levels N] [--seed S] [--data DIR]
-//              [--random-play] [--json] [--journal] [--size WxH]
+//              [--random-play] [--json] [--journal] [--size WxH] [--level-pictures DIR]
 //              [--screenshot FILE [--screenshot-frame N]]
 //              [--screenshot-every N [--screenshot-dir DIR]] [--help]
 // Without --headless the game opens a window; --headless runs virtual 1/60 s
@@ -37,6 +37,9 @@ struct GameOptions {
   bool json = false;
   /// The SDK stand-ins' journal written to "events.jsonl" in the data folder.
   bool journal = false;
+  /// The autoplay saves the frame of each level's end here as
+  /// "level-<n>-<win|loss>.png" (empty: no pictures).
+  std::filesystem::path levelPictures;
 
   std::int32_t botSeed() const { return seed.value_or(DefaultSeed); }
 };

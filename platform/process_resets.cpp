@@ -22,6 +22,7 @@
 #include "platform/physics2d/physics2d_scene.hpp"
 #include "platform/render/debug.hpp"
 #include "platform/render/render_texture.hpp"
+#include "platform/render/screenshot_requests.hpp"
 #include "platform/scene/asset_folder.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -56,6 +57,7 @@ void registerProcessResets() {
   ProcessState::add([] {
     Debug::clearLines();
     RenderTexture::setActive(nullptr);
+    ScreenshotRequests::resetForTests();
   });
   ProcessState::add(Prefs::resetForTests);
   ProcessState::add([] {

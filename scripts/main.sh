@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game in Release and lets the autoplay
 # bot play three levels headless in a fresh data folder: one line per level,
-# then the summary. NUV_JOBS limits the build's parallel jobs.
+# then the summary, and a picture of each level's end in build/release/pictures.
+# NUV_JOBS limits the build's parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,9 +12,14 @@ cmake --build build/release -j "${NUV_JOBS:-$(nproc)}" --target demolisher
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# The pictures of this run only; they stay after it.
+pictures=build/release/pictures
+rm -rf "$pictures"
 # The game's log goes beside its data; it is shown when the run fails.
-if ! build/release/app/demolisher --headless --autoplay --levels 3 --data "$data/data" 2> "$data/log.txt"; then
+if ! build/release/app/demolisher --headless --autoplay --levels 3 --data "$data/data" \
+    --level-pictures "$pictures" 2> "$data/log.txt"; then
   echo "the autoplay failed; the end of its log:" >&2
   tail -n 40 "$data/log.txt" >&2
   exit 1
 fi
+echo "the pictures of the level ends: $pictures/"

@@ -4,6 +4,7 @@
 
 #include "app/autoplay/run_report.hpp"
 #include "platform/core/application.hpp"
+#include "platform/render/screenshot_requests.hpp"
 
 namespace app {
 
@@ -27,7 +28,11 @@ AutoplaySession::~AutoplaySession() { plat::Player::removeHook(hook_); }
 
 void AutoplaySession::afterFrame() {
   if (recorder_.stuck()) return;
-  if (const std::optional<LevelResult> left = recorder_.afterFrame()) {
+  const std::optional<LevelResult> left = recorder_.afterFrame();
+  if (const std::optional<LevelResult> ended = recorder_.endedInLastFrame();
+      ended && !options_.levelPictures.empty())
+    plat::ScreenshotRequests::capture(options_.levelPictures / levelPictureName(*ended));
+  if (left) {
     print(levelLine(*left, options_.json));
     if (options_.levels > 0 && static_cast<int>(recorder_.results().size()) >= options_.levels) {
       plat::Application::quit();

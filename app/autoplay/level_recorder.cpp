@@ -38,8 +38,17 @@ double LevelRecorder::simulatedSeconds() const { return plat::Time::unscaledTime
 
 double LevelRecorder::wallSeconds() const { return wall_.elapsedSeconds(); }
 
+std::optional<LevelResult> LevelRecorder::endedInLastFrame() const {
+  if (!endedInLastFrame_) return std::nullopt;
+  return ended_->result;
+}
+
 std::optional<LevelResult> LevelRecorder::afterFrame() {
-  if (!ended_) readJournal();
+  endedInLastFrame_ = false;
+  if (!ended_) {
+    readJournal();
+    endedInLastFrame_ = ended_.has_value();
+  }
   std::optional<LevelResult> left;
   if (ended_) {
     const std::vector<int> loaders = loaderIds();

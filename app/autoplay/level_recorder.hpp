@@ -42,6 +42,9 @@ class LevelRecorder {
   /// One look after a frame. Returns the level left in this frame, if any.
   std::optional<LevelResult> afterFrame();
 
+  /// The level that ended in the frame of the last look, if any (without its
+  /// coins: they are paid on leaving).
+  std::optional<LevelResult> endedInLastFrame() const;
   const std::vector<LevelResult>& results() const { return results_; }
   /// Set (once) when a level runs past the time limit.
   const std::optional<StuckLevel>& stuck() const { return stuck_; }
@@ -68,6 +71,7 @@ class LevelRecorder {
   double levelStartTime_;
   double levelStartWall_ = 0.0;
   std::optional<Ended> ended_;
+  bool endedInLastFrame_ = false;
   std::vector<LevelResult> results_;
   std::optional<StuckLevel> stuck_;
 };

@@ -13,6 +13,8 @@ namespace {
 
 using TheGame::Scripts::PlayerData;
 
+const char* resultWord(const LevelResult& r) { return r.win ? "win" : "loss"; }
+
 std::string fixed(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
@@ -72,7 +74,7 @@ std::string runHash(const std::vector<LevelResult>& results, const SavedProgress
 }
 
 std::string levelLine(const LevelResult& r, bool json) {
-  const std::string result = r.win ? "win" : "loss";
+  const std::string result = resultWord(r);
   if (json)
     return "{\"level\": " + std::to_string(r.level) + ", \"result\": \"" + result +
            "\", \"percentage\": " + std::to_string(r.percentage) + ", \"coins\": " + std::to_string(r.coins) +
@@ -103,6 +105,10 @@ std::string summaryLine(const RunSummary& s, bool json) {
   return std::to_string(s.levels) + " levels: " + std::to_string(s.wins) + " won, " + std::to_string(losses) +
          " lost (" + std::to_string(wonShare) + " % won); " + fixed(s.simulatedSeconds, 1) + " s played in " +
          fixed(s.wallSeconds, 2) + " s (" + fixed(speedOf(s), 1) + " times real time); hash " + s.hash;
+}
+
+std::string levelPictureName(const LevelResult& r) {
+  return "level-" + std::to_string(r.level) + "-" + resultWord(r) + ".png";
 }
 
 }  // namespace app

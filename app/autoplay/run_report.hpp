@@ -1,6 +1,7 @@
 #pragma once
 // What the autoplay prints: one line per level left, a line for a stuck level,
-// and the summary; as text for a person, or as one JSON object per line:
+// and the summary (and the names of the level ends' pictures); as text for a person, or as one JSON object
+// per line:
 //   {"level": 3, "result": "win", "percentage": 87, "coins": 14, "frames": 1234,
 //    "simulated_s": 20.6, "wall_s": 0.41}
 //   {"stuck": {"level": 4, "seed": 20, "simulated_s": 300.02}}
@@ -42,5 +43,7 @@ struct RunSummary {
 std::string levelLine(const LevelResult& result, bool json);
 std::string stuckLine(const StuckLevel& stuck, std::int32_t seed, bool json);
 std::string summaryLine(const RunSummary& summary, bool json);
+/// The file of the picture of a level's end: "level-3-win.png", "level-4-loss.png".
+std::string levelPictureName(const LevelResult& result);
 
 }  // namespace app

@@ -26,8 +26,11 @@ struct AppOptions {
   /// "frame_NNNNNN.png" (0: none).
   int screenshotEvery = 0;
   std::filesystem::path screenshotFolder = "screenshots";
+  /// The game asks for pictures while it runs (ScreenshotRequests): a headless
+  /// run makes its offscreen drawing from the start.
+  bool picturesOnRequest = false;
 
-  bool wantsPictures() const { return !screenshotFile.empty() || screenshotEvery > 0; }
+  bool wantsPictures() const { return !screenshotFile.empty() || screenshotEvery > 0 || picturesOnRequest; }
 };
 
 }  // namespace plat

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/render/screenshot_requests.hpp"
+
 namespace plat {
 
 std::vector<std::filesystem::path> ScreenshotSchedule::filesFor(int frame) const {
@@ -13,6 +15,12 @@ std::vector<std::filesystem::path> ScreenshotSchedule::filesFor(int frame) const
     std::snprintf(name, sizeof name, "frame_%06d.png", frame);
     files.push_back(options_.screenshotFolder / name);
   }
+  return files;
+}
+
+std::vector<std::filesystem::path> ScreenshotSchedule::takeFilesFor(int frame) const {
+  std::vector<std::filesystem::path> files = filesFor(frame);
+  for (std::filesystem::path& asked : ScreenshotRequests::take()) files.push_back(std::move(asked));
   return files;
 }
 

@@ -15,6 +15,8 @@ class ScreenshotSchedule {
   /// The files frame number `frame` (from 1) is saved to: none, one, or two
   /// when both the single picture and the series want it.
   std::vector<std::filesystem::path> filesFor(int frame) const;
+  /// Those files, then the ones the game asked for during the frame (taken).
+  std::vector<std::filesystem::path> takeFilesFor(int frame) const;
 
  private:
   AppOptions options_;

@@ -24,6 +24,7 @@ TEST(GameOptionsTest, WithoutOptionsAPersonPlaysInAPortraitWindow) {
   EXPECT_FALSE(o.seed.has_value());
   EXPECT_EQ(o.botSeed(), 20);
   EXPECT_TRUE(o.dataFolder.empty());
+  EXPECT_FALSE(o.run.wantsPictures());
 }
 
 TEST(GameOptionsTest, EveryOptionReachesItsSetting) {
@@ -37,7 +38,8 @@ TEST(GameOptionsTest, EveryOptionReachesItsSetting) {
                                           "a.png",      "--screenshot-frame",
                                           "5",          "--screenshot-every",
                                           "10",         "--screenshot-dir",
-                                          "shots"});
+                                          "shots",      "--level-pictures",
+                                          "pics"});
   ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.problem;
   const GameOptions& o = parsed.options;
   EXPECT_TRUE(o.run.headless);
@@ -55,6 +57,8 @@ TEST(GameOptionsTest, EveryOptionReachesItsSetting) {
   EXPECT_EQ(o.run.screenshotFrame, 5);
   EXPECT_EQ(o.run.screenshotEvery, 10);
   EXPECT_EQ(o.run.screenshotFolder, "shots");
+  EXPECT_EQ(o.levelPictures, "pics");
+  EXPECT_TRUE(o.run.picturesOnRequest) << "a headless run draws the level ends offscreen";
 }
 
 TEST(GameOptionsTest, HelpWinsOverWhatFollows) {
@@ -88,6 +92,9 @@ TEST(GameOptionsTest, BadCommandLinesAreRefusedNamingTheProblem) {
       {{"--levels", "3"}, "need --autoplay"},
       {{"--json"}, "need --autoplay"},
       {{"--random-play"}, "need --autoplay"},
+      {{"--level-pictures", "pics"}, "need --autoplay"},
+      {{"--autoplay", "--level-pictures"}, "--level-pictures"},
+      {{"--autoplay", "--level-pictures", ""}, "--level-pictures"},
   };
   for (const Case& c : cases) {
     const ParsedCommandLine parsed = parse(c.arguments);

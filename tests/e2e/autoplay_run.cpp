@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "app/autoplay/autoplay_session.hpp"
 #include "app/game_options.hpp"
 #include "app/game_startup.hpp"
 #include "app/process_resets.hpp"
@@ -51,7 +50,7 @@ plat::Json AutoplayRun::summary() const {
 }
 
 AutoplayRun runAutoplay(const std::filesystem::path& dataFolder, const std::vector<std::string>& options,
-                        const std::filesystem::path& assetFolder) {
+                        const std::filesystem::path& assetFolder, const RunWatch& watch) {
   registerProcessResets();
   base::ProcessState::resetAll();
   std::vector<std::string> words{"--headless", "--autoplay", "--json", "--data", dataFolder.string()};
@@ -67,6 +66,8 @@ AutoplayRun runAutoplay(const std::filesystem::path& dataFolder, const std::vect
   const std::unique_ptr<std::FILE, FileCloser> out(std::tmpfile());
   {
     AutoplaySession session(parsed.options, out.get());
+    // Added after the session's: the same phase and order run in the order added.
+    if (watch) plat::Player::addHook(plat::PlayerPhase::FrameEnd, [&] { watch(session); });
     run.exitCode = session.finish(plat::AppRunner::run(parsed.options.run));
   }
   run.lines = readLines(out.get());

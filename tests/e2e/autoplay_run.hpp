@@ -6,12 +6,17 @@
 // reset); what a run leaves in its data folder is all that the next one sees.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/autoplay/autoplay_session.hpp"
 #include "platform/io/json.hpp"
 
 namespace app::test {
+
+/// Looks at the run after each frame, after the autoplay's own look.
+using RunWatch = std::function<void(const AutoplaySession&)>;
 
 struct AutoplayRun {
   int exitCode = -1;
@@ -26,6 +31,6 @@ struct AutoplayRun {
 
 /// Runs with the shipped assets (or another asset folder) on the data folder.
 AutoplayRun runAutoplay(const std::filesystem::path& dataFolder, const std::vector<std::string>& options,
-                        const std::filesystem::path& assetFolder = NUV_ASSETS);
+                        const std::filesystem::path& assetFolder = NUV_ASSETS, const RunWatch& watch = {});
 
 }  // namespace app::test

@@ -29,6 +29,7 @@
 #include "platform/physics2d/physics2d.hpp"
 #include "platform/render/debug.hpp"
 #include "platform/render/render_texture.hpp"
+#include "platform/render/screenshot_requests.hpp"
 #include "platform/scene/asset_folder.hpp"
 #include "platform/scene/resources.hpp"
 #include "platform/scene/scene_manager.hpp"
@@ -96,12 +97,16 @@ TEST_F(ProcessResetsTest, TheRegisteredResetsReturnEveryStateToItsStart) {
          DemolitionSound::playingSources().emplace_back();
        },
        [] { return DemolitionRigid::applicationIsPlaying() && DemolitionSound::playingSources().empty(); }},
-      {"debug lines and the render target",
+      {"debug lines, the render target and the pictures asked for",
        [] {
          Debug::drawLine({0, 0, 0}, {1, 1, 1}, Color::white(), 10.0f);
          RenderTexture::setActive(std::make_shared<RenderTexture>(2, 2));
+         ScreenshotRequests::capture("asked.png");
        },
-       [] { return Debug::lines().empty() && RenderTexture::active() == nullptr; }},
+       [] {
+         return Debug::lines().empty() && RenderTexture::active() == nullptr &&
+                ScreenshotRequests::take().empty();
+       }},
       {"preferences and the data folder",
        [&] {
          Files::setPersistentDataPath(temp.path());

@@ -25,7 +25,7 @@ class EglPictures final : public OffscreenPictures {
   }
 
   bool afterFrame(int frame) override {
-    const auto files = schedule_.filesFor(frame);
+    const auto files = schedule_.takeFilesFor(frame);
     if (files.empty()) return true;
     target_->resize(Screen::width(), Screen::height());
     target_->bind();

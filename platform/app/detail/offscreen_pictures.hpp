@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of a headless run: an offscreen OpenGL context and target at
-// the screen's size, drawn and saved on the frames the schedule names.
+// the screen's size, drawn and saved on the frames the schedule names and those
+// the game asks for.
 
 #include <memory>
 

@@ -58,7 +58,7 @@ int runWindowed(const AppOptions& options) {
       continue;
     }
     renderer.draw(size.x, size.y);
-    for (const auto& file : schedule.filesFor(frame))
+    for (const auto& file : schedule.takeFilesFor(frame))
       allWritten = ScreenCapture::captureScreenshot(file, size.x, size.y) && allWritten;
     window->swap();
     pacer.wait();

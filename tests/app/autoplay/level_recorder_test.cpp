@@ -37,8 +37,15 @@ TEST_F(LevelRecorderTest, ALevelEndsAtItsReportAndIsCountedWhenTheNextLoadBegins
   LevelRecorder recorder;
   PlayerData::SetCurrency(50);
   look(recorder, 30);
+  EXPECT_FALSE(recorder.endedInLastFrame());
   AnalyticsService::SendLevelComplete(3, 86.6f);
-  EXPECT_FALSE(look(recorder, 20)) << "the popup is still open";
+  EXPECT_FALSE(look(recorder)) << "the popup is still open";
+  const std::optional<LevelResult> ended = recorder.endedInLastFrame();
+  ASSERT_TRUE(ended.has_value()) << "the level ended in this frame";
+  EXPECT_EQ(ended->level, 3);
+  EXPECT_TRUE(ended->win);
+  EXPECT_FALSE(look(recorder, 19)) << "the popup is still open";
+  EXPECT_FALSE(recorder.endedInLastFrame()) << "a level ends once";
   PlayerData::SetCurrency(64);  // the popup's button pays the coins in
   beginSceneLoad();
   const std::optional<LevelResult> left = look(recorder);

@@ -49,6 +49,14 @@ TEST_F(RunReportTest, JsonLinesHoldTheirMembersInTheDocumentedOrder) {
     EXPECT_NE(text.find(part), std::string::npos) << text;
 }
 
+TEST_F(RunReportTest, ALevelEndsPictureIsNamedAfterTheLevelAndItsResult) {
+  LevelResult lost = sample();
+  lost.level = 12;
+  lost.win = false;
+  EXPECT_EQ(levelPictureName(sample()), "level-3-win.png");
+  EXPECT_EQ(levelPictureName(lost), "level-12-loss.png");
+}
+
 TEST_F(RunReportTest, TheHashCoversWhatThePlayProducedAndNothingElse) {
   const std::vector<LevelResult> base{sample(), sample()};
   const SavedProgress saved{4, 120, 1, 2, 0};

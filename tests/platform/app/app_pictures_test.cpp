@@ -1,7 +1,6 @@
 #include "platform/app/app_runner.hpp"
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +8,9 @@
 #include <vector>
 
 #include "platform/core/application.hpp"
+#include "platform/core/find_objects.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/player.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/gui/gui_context.hpp"
@@ -19,34 +20,19 @@
 #include "platform/render/mesh_filter.hpp"
 #include "platform/render/mesh_renderer.hpp"
 #include "platform/render/primitive_meshes.hpp"
+#include "platform/render/screenshot_requests.hpp"
 #include "platform/testkit/engine_test.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "tests/platform/app/headless_options.hpp"
+#include "tests/platform/gl/png_picture.hpp"
 
 namespace plat {
 namespace {
 
 // What the pictures of a run show (drawn through EGL, or by SDL offscreen).
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgba;  // top row first
-
-  static Picture load(const std::filesystem::path& file) {
-    Picture p;
-    int channels = 0;
-    unsigned char* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 4);
-    if (data != nullptr) p.rgba.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 4);
-    stbi_image_free(data);
-    return p;
-  }
-  /// Red, green, blue at (x, y) from the top left.
-  std::array<int, 3> at(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
-    return {rgba[i], rgba[i + 1], rgba[i + 2]};
-  }
-};
+using Picture = test::PngPicture;
 
 class AppPicturesTest : public testkit::EngineTest {
  protected:
@@ -100,6 +86,23 @@ TEST_F(AppPicturesTest, HeadlessPicturesAreDrawnOffscreenOnTheFramesAskedFor) {
   EXPECT_EQ(shot.at(45, 80), (std::array<int, 3>{107, 0, 0}));   // the box in the ambient light
   EXPECT_EQ(shot.at(45, 5), (std::array<int, 3>{0, 0, 255}));    // the sky
   EXPECT_EQ(shot.at(10, 150), (std::array<int, 3>{0, 255, 0}));  // the UI square at the bottom left
+}
+
+TEST_F(AppPicturesTest, APictureTheGameAsksForIsTheFrameItAskedInAndIsDrawnHeadless) {
+  buildScene();
+  // The box leaves the screen after frame 2: a later frame's picture would show only sky.
+  const Player::HookId hook = Player::addHook(PlayerPhase::FrameEnd, [this] {
+    if (Time::frameCount() == 2) ScreenshotRequests::capture(folder / "asked.png");
+    if (Time::frameCount() == 3) findObjectOfType<MeshRenderer>()->transform().setPosition({100, 0, 0});
+  });
+  AppOptions options = test::headlessOptions(4);
+  options.picturesOnRequest = true;
+  EXPECT_EQ(AppRunner::run(options), 0);
+  Player::removeHook(hook);
+  const Picture asked = Picture::load(folder / "asked.png");
+  ASSERT_EQ(asked.width, 90);
+  EXPECT_EQ(asked.at(45, 80), (std::array<int, 3>{107, 0, 0}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "one picture, asked once";
 }
 
 TEST_F(AppPicturesTest, AWindowedRunShowsWhatAHeadlessRunDrawsOffscreen) {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/render/screenshot_requests.hpp"
+
 namespace plat {
 namespace {
 
@@ -35,6 +37,22 @@ TEST(ScreenshotSchedule, NamesTheSinglePictureAndTheSeriesOnTheirFrames) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(ScreenshotSchedule(c.options).filesFor(c.frame), c.expected) << c.name;
+}
+
+TEST(ScreenshotSchedule, ThePicturesTheGameAskedForFollowTheScheduledOnesOnce) {
+  AppOptions series;
+  series.screenshotEvery = 2;
+  series.screenshotFolder = "pics";
+  const ScreenshotSchedule schedule(series);
+  ScreenshotRequests::capture("level-1-win.png");
+  ScreenshotRequests::capture("level-2-loss.png");
+  using Files = std::vector<std::filesystem::path>;
+  EXPECT_EQ(schedule.takeFilesFor(2),
+            (Files{"pics/frame_000002.png", "level-1-win.png", "level-2-loss.png"}));
+  EXPECT_EQ(schedule.takeFilesFor(3), Files{}) << "a picture asked for is saved once";
+  ScreenshotRequests::capture("later.png");
+  ScreenshotRequests::resetForTests();
+  EXPECT_EQ(schedule.takeFilesFor(3), Files{});
 }
 
 }  // namespace
