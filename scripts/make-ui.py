@@ -74,16 +74,18 @@ def label(name, t, r, kind="Text", color=TEXT):
 
 
 def bar(root, name, r):
-    """The percentage bar: a dark back, the fill and the goal marker."""
+    """The percentage bar: a dark back holding the fill and the goal marker, so that
+    hiding the bar at the level end hides all three."""
     path = f"#{root}/{name}"
     return [
-        n(name + "Back", r, [image(BAR_BACK)]),
         n(name, r, [
-            image([1, 0.29, 0.29, 1], fillMethod="Horizontal", fillAmount=0),
+            image(BAR_BACK),
             {"type": "GameObjectEntity"},
             {"type": "PercentageSerialized", "component": {
-                "percentageBar": path, "percentageBarIcon": path + "/Goal", "levelNo": f"#{root}/LevelNo"}}],
-          [n("Goal", rect((0, 0.5), pos=(0, 0), size=(10, 80)), [image(WHITE)])]),
+                "percentageBar": path + "/Fill", "percentageBarIcon": path + "/Goal", "levelNo": f"#{root}/LevelNo"}}],
+          [n("Fill", rect((0.5, 0.5), size=r["size"]),
+             [image([1, 0.29, 0.29, 1], fillMethod="Horizontal", fillAmount=0)]),
+           n("Goal", rect((0, 0.5), pos=(0, 0), size=(10, 80)), [image(WHITE)])]),
     ]
 
 

@@ -155,7 +155,7 @@ struct Look {
     look.buildingOnScreen = projected(camera, look.building.bounds);
     for (const auto* image : plat::findObjectsOfType<plat::Image>()) {
       const ScreenRect rect = onScreen(static_cast<const plat::RectTransform&>(image->transform()));
-      if (image->gameObject().name() == "BarBack") look.barBack = rect;
+      if (image->gameObject().name() == "Bar") look.barBack = rect;
       if (image->enabled() && rect.area() < 0.5f * look.width * look.height) look.panels.push_back(rect);
     }
     for (const auto* text : plat::findObjectsOfType<plat::Text>())
