@@ -199,6 +199,18 @@ std::int32_t NextFileIdx(std::int32_t fileIdx, std::int32_t backupNumber) {
   return static_cast<std::int32_t>(next % backupNumber);
 }
 
+// Load takes the file written last by its write time. The file system's clock
+// is coarse (two saves in one tick would tie, and a tie goes by name) and may
+// be set back, so a new file is stamped later than every other file of the
+// folder.
+fs::file_time_type WriteTimeAfterOthers(const fs::path& folder, const fs::path& path) {
+  fs::file_time_type time = fs::file_time_type::clock::now();
+  for (const plat::FileEntry& file : plat::Files::listFiles(folder))
+    if (file.path != path && file.lastWriteTime >= time)
+      time = file.lastWriteTime + fs::file_time_type::duration(1);
+  return time;
+}
+
 void ReportCorrupted(const fs::path& file, const std::string& description) {
   base::Log::error("File Corrupted");
   std::cout << file.string() << ": " << description << std::endl;
@@ -270,8 +282,8 @@ void SaveFile::Save() {
   fileIdx = NextFileIdx(fileIdx, backupNumber);
   const fs::path folder = DirectoryPath();
   plat::Files::createDirectory(folder);
-  const std::string name = fileName + "_" + std::to_string(fileIdx) + ".data";
-  plat::Files::writeAllTextAtomic(folder / name, plat::dumpCompact(ToJson(*this)));
+  const fs::path path = folder / (fileName + "_" + std::to_string(fileIdx) + ".data");
+  plat::Files::writeAllTextAtomic(path, plat::dumpCompact(ToJson(*this)), WriteTimeAfterOthers(folder, path));
 }
 
 std::string SaveFile::Dump() const { return plat::dumpIndented(ToJson(*this)); }

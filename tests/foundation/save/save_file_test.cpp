@@ -9,7 +9,6 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/io/files.hpp"
 #include "platform/io/json.hpp"
 #include "tests/foundation/foundation_test.hpp"
+#include "tests/platform/io/crash_points.hpp"
 
 namespace {
 
@@ -433,11 +433,13 @@ TEST_F(SaveFileTest, InterruptedSaveLosesNothingSavedBefore) {
   const std::string before0 = ReadText(File(0));
   const std::string before1 = ReadText(File(1));
 
-  plat::Files::setBeforeRenameHook([](const fs::path&) { throw std::runtime_error("power cut"); });
-  s.SetInt("currency", 3);
-  EXPECT_THROW(s.Save(), std::runtime_error);
-  EXPECT_EQ(s.fileIdx, 0);  // advanced before the failure
-  plat::Files::setBeforeRenameHook({});
+  {
+    plat::testing::CrashPoints crashes;
+    crashes.crashAt(plat::Files::WritePoint::BeforeRename);
+    s.SetInt("currency", 3);
+    EXPECT_THROW(s.Save(), plat::testing::SimulatedCrash);
+    EXPECT_EQ(s.fileIdx, 0);  // advanced before the failure
+  }
 
   EXPECT_EQ(ReadText(File(0)), before0);
   EXPECT_EQ(ReadText(File(1)), before1);
@@ -447,6 +449,23 @@ TEST_F(SaveFileTest, InterruptedSaveLosesNothingSavedBefore) {
   EXPECT_EQ(loaded.GetInt("currency", 0), 2);
 
   s.Save();  // after the crash, the next save succeeds and the ring goes on
+  EXPECT_EQ(SaveFile::Load("player_data", 2).GetInt("currency", 0), 3);
+}
+
+TEST_F(SaveFileTest, EachSaveIsLoadedFirstWhateverTheClockSays) {
+  SaveFile s = SaveFile::Empty("player_data", 2);
+  s.SetInt("currency", 1);
+  s.Save();  // 0
+  // Written within the same tick of the file system's clock as the next save,
+  // or before the clock was set back: not older than the next file.
+  const auto ahead = fs::file_time_type::clock::now() + std::chrono::hours(1);
+  fs::last_write_time(File(0), ahead);
+  s.SetInt("currency", 2);
+  s.Save();  // 1
+  EXPECT_GT(fs::last_write_time(File(1)), ahead);
+  EXPECT_EQ(SaveFile::Load("player_data", 2).GetInt("currency", 0), 2);
+  s.SetInt("currency", 3);
+  s.Save();  // 0 again
   EXPECT_EQ(SaveFile::Load("player_data", 2).GetInt("currency", 0), 3);
 }
 
