@@ -98,7 +98,8 @@ if ((failed)); then
     [[ "$(cat "$logs/$name.status")" == 0 ]] && continue
     echo
     echo "=== $name: $logs/$name.log"
-    grep -E 'ERROR|SUMMARY|runtime error|fuzz: |Test unit written|deadly signal|timeout' "$logs/$name.log" | head -20 || true
+    grep -E 'ERROR|SUMMARY|runtime error|fuzz: |Test unit written|deadly signal|timeout' "$logs/$name.log" |
+      head -20 | grep . || tail -15 "$logs/$name.log"
   done
   echo
   echo "Inputs kept in $crashes; replay one with $build/fuzz/TARGET_fuzz FILE"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal
-# optimized build, and a build under AddressSanitizer and UndefinedBehaviorSanitizer.
+# optimized build, and a build under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then fuzzes every reader of outside data for a short while (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,3 +14,6 @@ ctest --test-dir build/test --output-on-failure -j "$jobs" --timeout 600
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUV_SANITIZE=ON -DNUV_BUILD_BENCH=OFF
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs" --timeout 900
+
+# A short fuzzing run of every reader of outside data, about 30 s per target.
+bash scripts/fuzz.sh 30

@@ -1,10 +1,12 @@
 #include "foundation/save/save_file.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "base/log.hpp"
@@ -186,9 +188,14 @@ ParsedFile Parse(const Json& j) {
   return parsed;
 }
 
-// A name that stays inside the save folder when joined to it.
+// The longest store name whose files, temporary ones included
+// (".<name>_-2147483648.data.tmp"), fit the file system's limit of a name.
+constexpr std::size_t kMaxStoreName = NAME_MAX - std::string_view("._-2147483648.data.tmp").size();
+
+// A name that stays inside the save folder when joined to it, and whose files
+// can be written.
 bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." &&
+  return !name.empty() && name.size() <= kMaxStoreName && name != "." && name != ".." &&
          name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 

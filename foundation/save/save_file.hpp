@@ -66,8 +66,8 @@ class SaveFile {
 
   /// The newest readable file of the store's folder, or an empty store. Damaged
   /// files log "File Corrupted" and are skipped; files with equal write times are
-  /// tried in name order. A stored name that is not a plain file name is
-  /// replaced by fileName (logged).
+  /// tried in name order. A stored name that is not a plain file name, or too
+  /// long for the store's files to be written, is replaced by fileName (logged).
   static SaveFile Load(const std::string& fileName, std::int32_t backupNumber);
   static SaveFile Empty(const std::string& fileName, std::int32_t backupNumber);
 

@@ -390,6 +390,36 @@ TEST_F(SaveFileTest, StoredNameMustBeAPlainFileName) {
   }
 }
 
+// A name whose files the file system cannot create (names are at most 255
+// bytes) would make every later save fail: the progress could never be saved.
+TEST_F(SaveFileTest, StoredNameMustLeaveRoomForTheStoresFiles) {
+  // The fuzzing find: a stored name of 300 characters.
+  const auto found = plat::Files::readAllText(fs::path(NUV_SOURCE_DIR) /
+                                              "tests/foundation/save/fixtures/long_store_name.data");
+  ASSERT_TRUE(found);
+  // The longest name kept: its temporary file with the longest index,
+  // ".NAME_-2147483648.data.tmp", is 255 bytes long.
+  const std::string longest(255 - std::string("._-2147483648.data.tmp").size(), 'n');
+  struct Case {
+    std::string text;
+    std::string storedName;  // the name the loaded store keeps
+  };
+  const Case cases[] = {
+      {*found, "player_data"},
+      {plat::Json{{"fileIdx", 0}, {"fileName", longest + "n"}}.dump(), "player_data"},
+      {plat::Json{{"fileIdx", 2147483647}, {"fileName", longest}}.dump(), longest},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(root / "Save");
+    WriteText(File(0), c.text);
+    SaveFile loaded = SaveFile::Load("player_data", 0);
+    EXPECT_EQ(loaded.fileName, c.storedName);
+    loaded.SetInt("currency", 5);
+    EXPECT_NO_THROW(loaded.Save()) << c.storedName.size();
+    EXPECT_EQ(SaveFile::Load(c.storedName, 0).GetInt("currency", 0), 5);
+  }
+}
+
 TEST_F(SaveFileTest, StoredNameDecidesWhereTheNextSaveGoes) {
   WriteText(File(0), FileText({}, R"("fileIdx":0,"fileName":"other")"));
   SaveFile loaded = SaveFile::Load("player_data", 2);
