@@ -2,6 +2,7 @@
 
 #include <string>
 #include "base/log.hpp"
+#include "base/type_name.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -30,6 +31,11 @@ std::int32_t ComponentIdManager::GetComponentId(std::type_index type) {
     throw EcsException(std::string("ComponentIdManager.GetComponentId: ") + type.name() +
                        " is not a registered component type");
   return id;
+}
+
+void ComponentIdManager::ThrowUnregistered(const std::type_info& type) {
+  throw EcsException("ComponentIdManager.GetComponentId: " + base::shortTypeName(type) +
+                     " is not a registered component type");
 }
 
 void ComponentIdManager::CheckId(int id, const char* operation) {

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
-#include "ecs/type_id_hash_table.hpp"
+#include "ecs/detail/type_id_hash_table.hpp"
 #include "ecs/type_manager.hpp"
 
 namespace Nuvak::Ecs {
@@ -23,11 +24,19 @@ class ComponentIdManager {
 
   template <class T>
   static std::int32_t GetComponentId() {
-    if (numberOfComponents < 0) Init();
+    if (numberOfComponents < 0) [[unlikely]]
+      Init();
     const std::int32_t id = Detail::ComponentIdOf<T>::value;
-    if (id < 0)
-      throw EcsException("ComponentIdManager.GetComponentId: " + SimpleTypeName<T>() +
-                         " is not a registered component type");
+    if (id < 0) [[unlikely]]
+      ThrowUnregistered(typeid(T));
+    return id;
+  }
+  /// GetComponentId for callers that run while a world exists (which initialised the registry).
+  template <class T>
+  static std::int32_t GetComponentIdInitialised() {
+    const std::int32_t id = Detail::ComponentIdOf<T>::value;
+    if (id < 0) [[unlikely]]
+      ThrowUnregistered(typeid(T));
     return id;
   }
   template <class T>
@@ -51,6 +60,7 @@ class ComponentIdManager {
 
  private:
   static void CheckId(int id, const char* operation);
+  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowUnregistered(const std::type_info& type);
 
   static inline std::int32_t numberOfComponents = -1;
   static inline std::vector<std::type_index> idToType;

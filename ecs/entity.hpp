@@ -74,7 +74,12 @@ struct Entity {
   }
 
  private:
-  World& CheckedWorld(const char* operation) const;
+  World& CheckedWorld(const char* operation) const {
+    if (world == nullptr) [[unlikely]]
+      ThrowNoWorld(operation);
+    return *world;
+  }
+  [[noreturn, gnu::cold, gnu::noinline]] void ThrowNoWorld(const char* operation) const;
 };
 
 inline const Entity Entity::Null{{-1, -1}, nullptr};

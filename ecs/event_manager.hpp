@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "ecs/detail/event_id.hpp"
 #include "ecs/ecs_exception.hpp"
-#include "ecs/event_id.hpp"
 #include "ecs/i_event.hpp"
 
 namespace Nuvak::Ecs {
@@ -65,7 +65,7 @@ class EventManager {
      private:
       void Check() const {
         if (manager_->versions_[static_cast<std::size_t>(slot_)] != version_)
-          throw EcsException("EventManager.ListenEvent<" + SimpleTypeName<T>() +
+          throw EcsException("EventManager.ListenEvent<" + base::shortTypeName<T>() +
                              ">: the events changed during the walk (a dispatch or a ConsumeEvent)");
       }
       EventManager* manager_;

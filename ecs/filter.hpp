@@ -23,8 +23,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "ecs/archetype_lock.hpp"
-#include "ecs/query.hpp"
+#include "ecs/detail/archetype_lock.hpp"
+#include "ecs/detail/query.hpp"
 #include "ecs/world.hpp"
 
 namespace Nuvak::Ecs {
@@ -74,7 +74,7 @@ class FilterBase {
 
  private:
   template <class... Ts, class F, std::size_t... I>
-  static void WalkRows(Archetype& archetype, int count, F& callback, std::index_sequence<I...>);
+  static void WalkRows(World* world, Archetype& archetype, int count, F& callback, std::index_sequence<I...>);
 };
 
 template <ComponentType... Ts>
@@ -113,18 +113,19 @@ class Filter : public FilterBase {
 // ---- templates
 
 template <class... Ts, class F, std::size_t... I>
-void FilterBase::WalkRows(Archetype& archetype, int count, F& callback, std::index_sequence<I...>) {
+void FilterBase::WalkRows(World* world, Archetype& archetype, int count, F& callback,
+                          std::index_sequence<I...>) {
   const auto pools = std::make_tuple(archetype.GetComponentPool<Ts>()...);
-  BlockArray<Entity>::ForEachBlock(count, [&](int k, int, int n) {
-    Entity* entities = archetype.entities.Block(k);
+  BlockArray<EntityId>::ForEachBlock(count, [&](int k, int, int n) {
+    const EntityId* entities = archetype.entities.Block(k);
     const auto rows = std::make_tuple(std::get<I>(pools)->Rows().Block(k)...);
     for (int r = 0; r < n; ++r) {
       if constexpr (std::is_invocable_v<F&, Entity, Ts&...>)
-        callback(entities[r], std::get<I>(rows)[r]...);
+        callback(Entity{entities[r], world}, std::get<I>(rows)[r]...);
       else if constexpr (std::is_invocable_v<F&, Ts&...>)
         callback(std::get<I>(rows)[r]...);
       else if constexpr (std::is_invocable_v<F&, Entity>)
-        callback(entities[r]);
+        callback(Entity{entities[r], world});
       else if constexpr (std::is_invocable_v<F&>)
         callback();
       else
@@ -139,8 +140,8 @@ void FilterBase::Walk(F&& callback) {
   ArchetypeLock lock(*world, *query, nullptr);
   const int nArchetypes = lock.NumberOfArchetypes(0);
   for (int a = 0; a < nArchetypes; ++a)
-    WalkRows<Ts...>(*query->archetypes[static_cast<std::size_t>(a)], lock.NumberOfEntities(0, a), callback,
-                    std::index_sequence_for<Ts...>{});
+    WalkRows<Ts...>(world, *query->archetypes[static_cast<std::size_t>(a)], lock.NumberOfEntities(0, a),
+                    callback, std::index_sequence_for<Ts...>{});
   lock.Unlock();
 }
 
@@ -152,7 +153,8 @@ void FilterBase::ForEachWithoutLock(F&& callback) {
     Archetype& archetype = *query->archetypes[a];
     const int count = archetype.entities.Count();
     // The callback may remove rows: never read past the current count.
-    for (int i = 0; i < count && i < archetype.entities.Count(); ++i) callback(archetype.entities[i]);
+    for (int i = 0; i < count && i < archetype.entities.Count(); ++i)
+      callback(Entity{archetype.entities[i], world});
   }
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <typeindex>
 
-#include "ecs/type_name.hpp"
+#include "base/type_name.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -15,7 +15,7 @@ class Injection {
  public:
   template <class T>
   static Injection Of(T& object) {
-    return Injection(std::type_index(typeid(T)), SimpleTypeName<T>(),
+    return Injection(std::type_index(typeid(T)), base::shortTypeName<T>(),
                      const_cast<void*>(static_cast<const void*>(&object)),
                      [](void* p) { throw static_cast<T*>(p); });
   }

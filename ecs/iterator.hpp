@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "ecs/archetype_lock.hpp"
+#include "ecs/detail/archetype_lock.hpp"
 #include "ecs/filter.hpp"
 
 namespace Nuvak::Ecs {
@@ -35,11 +35,13 @@ class Iterator {
     const int nArchetypes1 = lock.NumberOfArchetypes(0);
     for (int a = 0; a < nArchetypes1; ++a) {
       Archetype& archetype1 = *filter1.query->archetypes[static_cast<std::size_t>(a)];
-      WalkFirst<F1...>(archetype1, lock.NumberOfEntities(0, a), [&](Entity entity0, F1&... f1) {
+      WalkFirst<
+          F1...>(filter1.world, archetype1, lock.NumberOfEntities(0, a), [&](Entity entity0, F1&... f1) {
         const int nArchetypes2 = lock.NumberOfArchetypes(1);
         for (int a2 = 0; a2 < nArchetypes2; ++a2) {
           Archetype& archetype2 = *filter2.query->archetypes[static_cast<std::size_t>(a2)];
-          WalkFirst<F2...>(archetype2, lock.NumberOfEntities(1, a2), [&](Entity entity1, F2&... f2) {
+          WalkFirst<
+              F2...>(filter2.world, archetype2, lock.NumberOfEntities(1, a2), [&](Entity entity1, F2&... f2) {
             if constexpr (std::is_invocable_v<Callback&, Entity, F1&..., Entity, F2&...>)
               iterator(entity0, f1..., entity1, f2...);
             else if constexpr (std::is_invocable_v<Callback&, F1&..., F2&...>)
@@ -57,17 +59,18 @@ class Iterator {
 
  private:
   template <class... Ts, class F>
-  static void WalkFirst(Archetype& archetype, int count, F&& callback) {
-    WalkRows<Ts...>(archetype, count, callback, std::index_sequence_for<Ts...>{});
+  static void WalkFirst(World* world, Archetype& archetype, int count, F&& callback) {
+    WalkRows<Ts...>(world, archetype, count, callback, std::index_sequence_for<Ts...>{});
   }
   template <class... Ts, class F, std::size_t... I>
-  static void WalkRows(Archetype& archetype, int count, F& callback, std::index_sequence<I...>) {
+  static void WalkRows(World* world, Archetype& archetype, int count, F& callback,
+                       std::index_sequence<I...>) {
     static_assert(sizeof...(Ts) <= 6, "pair iteration has at most 6 components per filter");
     const auto pools = std::make_tuple(archetype.GetComponentPool<Ts>()...);
-    BlockArray<Entity>::ForEachBlock(count, [&](int k, int, int n) {
-      Entity* entities = archetype.entities.Block(k);
+    BlockArray<EntityId>::ForEachBlock(count, [&](int k, int, int n) {
+      const EntityId* entities = archetype.entities.Block(k);
       const auto rows = std::make_tuple(std::get<I>(pools)->Rows().Block(k)...);
-      for (int r = 0; r < n; ++r) callback(entities[r], std::get<I>(rows)[r]...);
+      for (int r = 0; r < n; ++r) callback(Entity{entities[r], world}, std::get<I>(rows)[r]...);
     });
   }
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "base/log.hpp"
+#include "base/type_name.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -28,6 +29,10 @@ std::int32_t TagIdManager::GetTagId(std::type_index type) {
     throw EcsException(std::string("TagIdManager.GetTagId: ") + type.name() +
                        " is not a registered tag type");
   return id;
+}
+
+void TagIdManager::ThrowUnregistered(const std::type_info& type) {
+  throw EcsException("TagIdManager.GetTagId: " + base::shortTypeName(type) + " is not a registered tag type");
 }
 
 void TagIdManager::CheckId(int id, const char* operation) {

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
-#include "ecs/type_id_hash_table.hpp"
+#include "ecs/detail/type_id_hash_table.hpp"
 #include "ecs/type_manager.hpp"
 
 namespace Nuvak::Ecs {
@@ -22,10 +23,19 @@ class TagIdManager {
 
   template <class T>
   static std::int32_t GetTagId() {
-    if (numberOfTags < 0) Init();
+    if (numberOfTags < 0) [[unlikely]]
+      Init();
     const std::int32_t id = Detail::TagIdOf<T>::value;
-    if (id < 0)
-      throw EcsException("TagIdManager.GetTagId: " + SimpleTypeName<T>() + " is not a registered tag type");
+    if (id < 0) [[unlikely]]
+      ThrowUnregistered(typeid(T));
+    return id;
+  }
+  /// GetTagId for callers that run while a world exists (which initialised the registry).
+  template <class T>
+  static std::int32_t GetTagIdInitialised() {
+    const std::int32_t id = Detail::TagIdOf<T>::value;
+    if (id < 0) [[unlikely]]
+      ThrowUnregistered(typeid(T));
     return id;
   }
   static std::int32_t GetTagId(std::type_index type);
@@ -41,6 +51,7 @@ class TagIdManager {
   static void ResetForTests();
 
  private:
+  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowUnregistered(const std::type_info& type);
   static void CheckId(int id, const char* operation);
 
   static inline std::int32_t numberOfTags = -1;

@@ -1,7 +1,3 @@
-#include "ecs/bit_set_factory.hpp"
-
-#include "ecs/component_id_manager.hpp"
-#include "ecs/tag_id_manager.hpp"
 #include "ecs/type_manager.hpp"
 
 namespace Nuvak::Ecs {
@@ -12,9 +8,6 @@ void TypeManager::ResetForTests() {
   components.clear();
   tags.clear();
   initialised = false;
-  ComponentIdManager::ResetForTests();
-  TagIdManager::ResetForTests();
-  BitSetFactory::ResetForTests();
 }
 
 }  // namespace Nuvak::Ecs

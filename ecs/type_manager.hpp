@@ -14,11 +14,11 @@
 #include <typeindex>
 #include <vector>
 
-#include "ecs/component_pool.hpp"
+#include "base/type_name.hpp"
+#include "ecs/detail/component_pool.hpp"
 #include "ecs/ecs_exception.hpp"
 #include "ecs/i_component.hpp"
 #include "ecs/i_tag.hpp"
-#include "ecs/type_name.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -80,23 +80,24 @@ class TypeManager {
  private:
   template <class T>
   static void AddComponent() {
-    CheckOpen(SimpleTypeName<T>());
+    CheckOpen(base::shortTypeName<T>());
     if (Detail::ComponentIdOf<T>::value >= 0)
-      throw EcsException("TypeManager.RegisterComponents: " + SimpleTypeName<T>() + " is registered twice");
+      throw EcsException("TypeManager.RegisterComponents: " + base::shortTypeName<T>() +
+                         " is registered twice");
     Detail::ComponentIdOf<T>::value = static_cast<std::int32_t>(components.size());
     resetIds.push_back(&Detail::ComponentIdOf<T>::value);
-    components.push_back({std::type_index(typeid(T)), SimpleTypeName<T>(), [](PendingResets* pending) {
+    components.push_back({std::type_index(typeid(T)), base::shortTypeName<T>(), [](PendingResets* pending) {
                             return std::unique_ptr<IComponentPool>(new ComponentPool<T>(pending));
                           }});
   }
   template <class T>
   static void AddTag() {
-    CheckOpen(SimpleTypeName<T>());
+    CheckOpen(base::shortTypeName<T>());
     if (Detail::TagIdOf<T>::value >= 0)
-      throw EcsException("TypeManager.RegisterTags: " + SimpleTypeName<T>() + " is registered twice");
+      throw EcsException("TypeManager.RegisterTags: " + base::shortTypeName<T>() + " is registered twice");
     Detail::TagIdOf<T>::value = static_cast<std::int32_t>(tags.size());
     resetIds.push_back(&Detail::TagIdOf<T>::value);
-    tags.push_back({std::type_index(typeid(T)), SimpleTypeName<T>()});
+    tags.push_back({std::type_index(typeid(T)), base::shortTypeName<T>()});
   }
   static void CheckOpen(const std::string& typeName) {
     if (initialised)

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "base/log.hpp"
-#include "ecs/bit_set_factory.hpp"
 #include "ecs/debug_name_comp.hpp"
+#include "ecs/detail/bit_set_factory.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -33,6 +33,11 @@ void World::ThrowBadHandle(EntityId id, const char* operation, const std::string
   throw EcsException(what + " is not alive (destroyed, or its slot reused)");
 }
 
+void World::ThrowMissing(EntityId id, const char* operation, const char* what, const std::string& typeName) {
+  throw EcsException(std::string("World.") + operation + "<" + typeName + ">: entity " +
+                     std::to_string(id.idx) + "," + std::to_string(id.generationId) + " " + what + typeName);
+}
+
 Entity World::NewEntity() {
   int idx = 0;
   EntityData& data = entityDataList.Add(idx);
@@ -41,8 +46,9 @@ Entity World::NewEntity() {
 
 bool World::IsEntityAlive(EntityId id) const {
   // Free slots hold negative values: only a handle of a generation 0 or more can match.
-  return id.generationId >= 0 && id.idx >= 0 && id.idx < entityDataList.Count() &&
-         entityDataList[id.idx].generationId == id.generationId;
+  return id.generationId >= 0 &&
+         static_cast<unsigned>(id.idx) < static_cast<unsigned>(entityDataList.Count()) &&
+         entityDataList.At(id.idx).generationId == id.generationId;
 }
 
 Archetype* World::Reseat(EntityId id, const BitSet& componentSet, const BitSet& tagSet) {
@@ -54,44 +60,103 @@ Archetype* World::Reseat(EntityId id, const BitSet& componentSet, const BitSet& 
 }
 
 void World::ChangeArchetype(EntityId id, Archetype* newArchetype) {
-  EntityData& data = entityDataList[id.idx];
-  Archetype* oldArchetype = data.archetype;
-  const int oldRow = data.archetypeIdx;
-  newArchetype->entities.Add() = Entity{id, this};
-  data.archetype = newArchetype;
-  data.archetypeIdx = newArchetype->entities.Count() - 1;
-  auto& newPools = newArchetype->componentPools;
-  if (oldArchetype == nullptr) {
-    for (auto& pool : newPools) pool->AddComponent();
-    return;
-  }
-  const int last = oldArchetype->entities.Count() - 1;
-  Entity& lastSlot = oldArchetype->entities[last];
-  const Entity moved = lastSlot;
+  MoveEntity(entityDataList[id.idx], id, newArchetype);
+}
 
+template <class Dropped, class Shared, class Added>
+void World::ForEachColumn(Archetype& oldArchetype, Archetype& newArchetype, Dropped&& dropped,
+                          Shared&& shared, Added&& added) {
   // Both id lists ascend: a shared component's value moves to the new column
   // (no hook), a dropped one is removed with its reset hook, a new one starts
   // at its default value.
-  const auto& oldIds = oldArchetype->componentIds;
-  const auto& newIds = newArchetype->componentIds;
+  // Copied to locals: the row copies write through byte pointers, which the
+  // compiler must otherwise assume may change the archetypes' vectors.
+  const int* const oldIds = oldArchetype.componentIds.data();
+  const int* const newIds = newArchetype.componentIds.data();
+  const std::unique_ptr<IComponentPool>* const oldPools = oldArchetype.componentPools.data();
+  const std::unique_ptr<IComponentPool>* const newPools = newArchetype.componentPools.data();
+  const std::size_t nOld = oldArchetype.componentIds.size();
+  const std::size_t nNew = newArchetype.componentIds.size();
   std::size_t i = 0;
   std::size_t j = 0;
-  while (i < newIds.size() || j < oldIds.size()) {
-    if (j < oldIds.size() && (i >= newIds.size() || oldIds[j] < newIds[i])) {
-      oldArchetype->componentPools[j++]->SwapAndRemove(oldRow);
-    } else if (j < oldIds.size() && oldIds[j] == newIds[i]) {
-      oldArchetype->componentPools[j++]->MoveRowTo(oldRow, *newPools[i++]);
+  while (i < nNew || j < nOld) {
+    if (j < nOld && (i >= nNew || oldIds[j] < newIds[i])) {
+      dropped(*oldPools[j++]);
+    } else if (j < nOld && oldIds[j] == newIds[i]) {
+      IComponentPool& source = *oldPools[j++];
+      shared(source, *newPools[i++]);
     } else {
-      newPools[i++]->AddComponent();
+      added(*newPools[i++]);
     }
   }
+}
 
-  if (oldRow != last) {
-    oldArchetype->entities[oldRow] = moved;
-    entityDataList[moved.id.idx].archetypeIdx = oldRow;
+inline World::RowMove World::MoveRowInLists(EntityData& data, EntityId id, Archetype& oldArchetype,
+                                            Archetype& newArchetype) {
+  const RowBlocks::Place end(newArchetype.entities.Count());
+  newArchetype.entities.Add() = id;
+  // Counted after the append: re-seated in its own archetype, the entity's new row is the last.
+  const RowMove move{RowBlocks::Place(data.archetypeIdx), RowBlocks::Place(oldArchetype.entities.Count() - 1),
+                     end};
+  data.archetype = &newArchetype;
+  data.archetypeIdx = move.end.row;
+  // The last row takes the vacated one, in the handle list as in every column.
+  if (move.from.row != move.last.row) {
+    const EntityId moved = oldArchetype.entities.At(move.last.row);
+    oldArchetype.entities.At(move.from.row) = moved;
+    entityDataList.At(moved.idx).archetypeIdx = move.from.row;
   }
-  lastSlot = Entity{};
-  oldArchetype->entities.RemoveLast();
+  oldArchetype.entities.RemoveLast();
+  return move;
+}
+
+inline void World::MoveColumnRow(IComponentPool& source, IComponentPool& destination, const RowMove& move) {
+  if (source.copiesAsBytes)
+    destination.rows->MoveBytesFrom(*source.rows, move.from, move.last, move.end);
+  else
+    source.MoveRowTo(move.from.row, destination);
+}
+
+void World::MoveEntity(EntityData& data, EntityId id, Archetype* newArchetype) {
+  Archetype* oldArchetype = data.archetype;
+  if (oldArchetype == nullptr) {
+    const RowBlocks::Place end(newArchetype->entities.Count());
+    newArchetype->entities.Add() = id;
+    data.archetype = newArchetype;
+    data.archetypeIdx = end.row;
+    for (auto& pool : newArchetype->componentPools) AppendDefault(*pool, end);
+    return;
+  }
+  // Every column of an archetype has the rows of its handle list: the places
+  // this move touches are found once for all of them.
+  const RowMove move = MoveRowInLists(data, id, *oldArchetype, *newArchetype);
+  ForEachColumn(
+      *oldArchetype, *newArchetype, [&](IComponentPool& pool) { pool.SwapAndRemove(move.from.row); },
+      [&](IComponentPool& source, IComponentPool& destination) { MoveColumnRow(source, destination, move); },
+      [&](IComponentPool& pool) { AppendDefault(pool, move.end); });
+}
+
+void World::MoveEntities(Archetype* oldArchetype, Archetype* newArchetype) {
+  if (batch_.size() == 1 || oldArchetype == nullptr) {
+    for (EntityId id : batch_) MoveEntity(entityDataList.At(id.idx), id, newArchetype);
+    return;
+  }
+  // The handle lists first, then each column replays the same row moves: a
+  // column's rows depend only on the rows it is given, in order.
+  batchMoves_.clear();
+  for (EntityId id : batch_)
+    batchMoves_.push_back(MoveRowInLists(entityDataList.At(id.idx), id, *oldArchetype, *newArchetype));
+  ForEachColumn(
+      *oldArchetype, *newArchetype,
+      [&](IComponentPool& pool) {
+        for (const RowMove& move : batchMoves_) pool.SwapAndRemove(move.from.row);
+      },
+      [&](IComponentPool& source, IComponentPool& destination) {
+        for (const RowMove& move : batchMoves_) MoveColumnRow(source, destination, move);
+      },
+      [&](IComponentPool& pool) {
+        for (const RowMove& move : batchMoves_) AppendDefault(pool, move.end);
+      });
 }
 
 void World::UpdateQueries(Archetype* archetype) {
@@ -104,12 +169,11 @@ void World::RemoveRow(EntityData& data) {
   Archetype& archetype = *data.archetype;
   const int row = data.archetypeIdx;
   const int last = archetype.entities.Count() - 1;
-  const Entity moved = archetype.entities[last];
-  archetype.entities[row] = moved;
-  archetype.entities[last] = Entity{};
+  const EntityId moved = archetype.entities.At(last);
+  archetype.entities.At(row) = moved;
   for (auto& pool : archetype.componentPools) pool->SwapAndRemove(row);
   archetype.entities.RemoveLast();
-  if (row != last) entityDataList[moved.id.idx].archetypeIdx = row;
+  if (row != last) entityDataList.At(moved.idx).archetypeIdx = row;
 }
 
 void World::DestroyEntity(EntityId id) {
@@ -122,7 +186,7 @@ void World::DestroyEntity(EntityId id) {
     }
     RemoveRow(data);
   }
-  entityDataList.Free(id.idx);
+  FreeSlot(id.idx);
   archetypeMap.pendingResets.Run();
 }
 
@@ -247,32 +311,37 @@ void World::ApplyQueues() {
   std::swap(delayedTagOperations, applyingTagOperations);
   // changedEntities below this index have had their pending change settled.
   int settled = 0;
+  // Queued values below this index have been released by the pass that stores them.
+  int released = 0;
   struct ClearOnExit {
     World& world;
     const int& settled;
+    const int& released;
     ~ClearOnExit() {
       world.applyingDestroyedEntities.numberOfItems = 0;
-      for (int i = 0; i < world.applyingComponentOperations.numberOfItems; ++i)
+      for (int i = released; i < world.applyingComponentOperations.numberOfItems; ++i)
         world.applyingComponentOperations[i].componentValue.reset();
       world.applyingComponentOperations.numberOfItems = 0;
       world.applyingTagOperations.numberOfItems = 0;
       for (int i = settled; i < world.changedEntities.numberOfItems; ++i)
-        world.entityDataList[world.changedEntities[i].idx].pendingChange = -1;
+        world.pendingChangeOf_[static_cast<std::size_t>(world.changedEntities[i].idx)] = -1;
       world.pendingChanges_.clear();
       world.pendingSets_.clear();
     }
-  } clear{*this, settled};
+  } clear{*this, settled, released};
 
   for (int i = 0; i < applyingDestroyedEntities.numberOfItems; ++i) {
     const EntityId id = applyingDestroyedEntities[i].entityId;
     if (!IsEntityAlive(id)) continue;
     EntityData& data = entityDataList[id.idx];
     if (data.archetype != nullptr) RemoveRow(data);
-    entityDataList.Free(id.idx);
+    FreeSlot(id.idx);
     archetypeMap.pendingResets.Run();
   }
 
   changedEntities.numberOfItems = 0;
+  if (pendingChangeOf_.size() < static_cast<std::size_t>(entityDataList.Count()))
+    pendingChangeOf_.resize(static_cast<std::size_t>(entityDataList.Count()), -1);
   const int componentOperations = applyingComponentOperations.numberOfItems;
   for (int i = 0; i < componentOperations; ++i) {
     const ComponentOperation& operation = applyingComponentOperations[i];
@@ -298,39 +367,66 @@ void World::ApplyQueues() {
   // entity's row matches its archetype whenever a hook can look. A repeat of an
   // entity in changedEntities finds its change settled: the entity already sits
   // in the archetype of its final sets.
-  for (const int changed = changedEntities.numberOfItems; settled < changed; ++settled) {
-    const EntityId id = changedEntities[settled];
-    EntityData& data = entityDataList[id.idx];
-    if (data.pendingChange < 0) continue;
+  // Consecutive entities that go from one archetype to the same other one move
+  // as a batch, column by column.
+  const int changed = changedEntities.numberOfItems;
+  while (settled < changed) {
+    const EntityId id = changedEntities[settled++];
+    std::int32_t& pending = pendingChangeOf_[static_cast<std::size_t>(id.idx)];
+    if (pending < 0) continue;
+    EntityData& data = entityDataList.At(id.idx);
     bool created = false;
-    Archetype* archetype = PendingTarget(data, created);
-    data.pendingChange = -1;
-    if (archetype != data.archetype) ChangeArchetype(id, archetype);
+    Archetype* archetype = PendingTarget(data, pending, created);
+    pending = -1;
     if (created) UpdateQueries(archetype);
+    if (archetype == data.archetype) continue;
+    Archetype* source = data.archetype;
+    batch_.clear();
+    batch_.push_back(id);
+    while (settled < changed) {
+      const EntityId next = changedEntities[settled];
+      std::int32_t& nextPending = pendingChangeOf_[static_cast<std::size_t>(next.idx)];
+      if (nextPending >= 0) {
+        const EntityData& nextData = entityDataList.At(next.idx);
+        if (nextData.archetype != source) break;
+        bool nextCreated = false;
+        Archetype* nextArchetype = PendingTarget(nextData, nextPending, nextCreated);
+        if (nextCreated) UpdateQueries(nextArchetype);
+        if (nextArchetype != archetype) break;  // settled by the outer loop, which finds it again
+        nextPending = -1;
+        batch_.push_back(next);
+      }
+      ++settled;
+    }
+    MoveEntities(source, archetype);
   }
   pendingChanges_.clear();
   pendingSets_.clear();
   archetypeMap.pendingResets.Run();
 
-  for (int i = 0; i < componentOperations; ++i) {
-    const ComponentOperation& operation = applyingComponentOperations[i];
-    if (!operation.componentValue.has_value() || !IsEntityAlive(operation.entityId)) continue;
-    EntityData& data = entityDataList[operation.entityId.idx];
-    if (!ComponentSet(data).IsBitSet(operation.componentId)) continue;
-    IComponentPool* pool = data.archetype->GetComponentPool(operation.componentId);
-    if (pool != nullptr) pool->SetNewComponent(data.archetypeIdx, operation.componentValue);
+  for (; released < componentOperations; ++released) {
+    ComponentOperation& operation = applyingComponentOperations[released];
+    if (!operation.componentValue.has_value()) continue;
+    if (IsEntityAlive(operation.entityId)) {
+      EntityData& data = entityDataList.At(operation.entityId.idx);
+      IComponentPool* pool =
+          data.archetype != nullptr ? data.archetype->GetComponentPool(operation.componentId) : nullptr;
+      if (pool != nullptr) pool->SetNewComponent(data.archetypeIdx, operation.componentValue);
+    }
+    operation.componentValue.reset();
   }
   archetypeMap.pendingResets.Run();
 }
 
 void World::AddPending(EntityId id, Archetype::Step step, int changeId) {
-  EntityData& data = entityDataList[id.idx];
-  if (data.pendingChange < 0) {
-    data.pendingChange = static_cast<std::int32_t>(pendingChanges_.size());
+  std::int32_t& pending = pendingChangeOf_[static_cast<std::size_t>(id.idx)];
+  if (pending < 0) {
+    pending = static_cast<std::int32_t>(pendingChanges_.size());
     pendingChanges_.push_back({step, changeId, -1});
     return;
   }
-  PendingChange& change = pendingChanges_[static_cast<std::size_t>(data.pendingChange)];
+  const EntityData& data = entityDataList.At(id.idx);
+  PendingChange& change = pendingChanges_[static_cast<std::size_t>(pending)];
   if (change.sets < 0) {
     change.sets = static_cast<int>(pendingSets_.size());
     pendingSets_.push_back({ComponentSet(data), TagSet(data)});
@@ -356,8 +452,8 @@ void World::ApplyStep(PendingSets& sets, Archetype::Step step, int id) {
   }
 }
 
-Archetype* World::PendingTarget(const EntityData& data, bool& created) {
-  const PendingChange& change = pendingChanges_[static_cast<std::size_t>(data.pendingChange)];
+Archetype* World::PendingTarget(const EntityData& data, std::int32_t pending, bool& created) {
+  const PendingChange& change = pendingChanges_[static_cast<std::size_t>(pending)];
   if (change.sets < 0) return StepFrom(data.archetype, change.step, change.id, created);
   const PendingSets& sets = pendingSets_[static_cast<std::size_t>(change.sets)];
   return archetypeMap.GetArchetype(sets.components, sets.tags, created);
@@ -382,11 +478,9 @@ int World::GetNumberOfEntities() const {
 
 // ---- Entity
 
-World& Entity::CheckedWorld(const char* operation) const {
-  if (world == nullptr)
-    throw EcsException(std::string("Entity.") + operation + ": entity " + std::to_string(id.idx) + "," +
-                       std::to_string(id.generationId) + " has no world (a null or default handle)");
-  return *world;
+void Entity::ThrowNoWorld(const char* operation) const {
+  throw EcsException(std::string("Entity.") + operation + ": entity " + std::to_string(id.idx) + "," +
+                     std::to_string(id.generationId) + " has no world (a null or default handle)");
 }
 
 void Entity::AddComponents(const std::vector<std::any>& values) const {

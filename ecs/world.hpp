@@ -11,20 +11,22 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "ecs/archetype_map.hpp"
 #include "ecs/component_id_manager.hpp"
-#include "ecs/component_operation.hpp"
-#include "ecs/destroy_operation.hpp"
+#include "ecs/detail/archetype_map.hpp"
+#include "ecs/detail/component_operation.hpp"
+#include "ecs/detail/destroy_operation.hpp"
+#include "ecs/detail/disabled_component.hpp"
+#include "ecs/detail/entity_data_list.hpp"
+#include "ecs/detail/query.hpp"
+#include "ecs/detail/tag_operation.hpp"
 #include "ecs/dynamic_array.hpp"
 #include "ecs/ecs_exception.hpp"
 #include "ecs/entity.hpp"
-#include "ecs/entity_data_list.hpp"
-#include "ecs/query.hpp"
 #include "ecs/tag_id_manager.hpp"
-#include "ecs/tag_operation.hpp"
 
 namespace Nuvak::Ecs {
 
@@ -112,10 +114,14 @@ class World {
  private:
   /// The record of a live handle; raises EcsException naming the operation and type otherwise.
   EntityData& Live(EntityId id, const char* operation, const std::string& (*typeName)());
-  [[noreturn]] void ThrowBadHandle(EntityId id, const char* operation, const std::string& typeName) const;
+  [[noreturn, gnu::cold, gnu::noinline]] void ThrowBadHandle(EntityId id, const char* operation,
+                                                             const std::string& typeName) const;
+  [[noreturn, gnu::cold, gnu::noinline]] static void ThrowMissing(EntityId id, const char* operation,
+                                                                  const char* what,
+                                                                  const std::string& typeName);
   template <class T>
   static const std::string& NameOf() {
-    static const std::string name = SimpleTypeName<T>();
+    static const std::string name = base::shortTypeName<T>();
     return name;
   }
   static const std::string& NoName() {
@@ -139,10 +145,43 @@ class World {
     return edge != nullptr ? edge : FindStep(edge, from, step, id, created);
   }
   /// Looks up (or creates) the archetype of a step not cached yet and caches it in edge.
-  Archetype* FindStep(Archetype*& edge, const Archetype* from, Archetype::Step step, int id, bool& created);
+  [[gnu::noinline]] Archetype* FindStep(Archetype*& edge, const Archetype* from, Archetype::Step step, int id,
+                                        bool& created);
+  /// ChangeArchetype for a record already looked up.
+  void MoveEntity(EntityData& data, EntityId id, Archetype* newArchetype);
+  /// Moves the entities of batch_, in order, from one archetype to another.
+  void MoveEntities(Archetype* oldArchetype, Archetype* newArchetype);
+  /// The rows one move touches: the entity's old row, the old archetype's last row, the new row.
+  struct RowMove {
+    RowBlocks::Place from;
+    RowBlocks::Place last;
+    RowBlocks::Place end;
+  };
+  /// The handle-list part of a move between two archetypes (the record points at the new row).
+  [[gnu::always_inline]] RowMove MoveRowInLists(EntityData& data, EntityId id, Archetype& oldArchetype,
+                                                Archetype& newArchetype);
+  [[gnu::always_inline]] static void MoveColumnRow(IComponentPool& source, IComponentPool& destination,
+                                                   const RowMove& move);
+  /// Calls dropped(old column), shared(old column, new column) or added(new column) for each
+  /// component of the two archetypes, in ascending id order.
+  template <class Dropped, class Shared, class Added>
+  static void ForEachColumn(Archetype& oldArchetype, Archetype& newArchetype, Dropped&& dropped,
+                            Shared&& shared, Added&& added);
+  /// Appends a row holding the default value to a column; `end` is the place of its row count.
+  static void AppendDefault(IComponentPool& pool, RowBlocks::Place end) {
+    if (pool.defaultRow != nullptr)
+      pool.rows->AppendBytes(pool.defaultRow, end);
+    else
+      pool.AddComponent();
+  }
   /// Moves the entity to the archetype of the given sets (unconditionally, as the bulk operations do).
   Archetype* Reseat(EntityId id, const BitSet& componentSet, const BitSet& tagSet);
   void RemoveRow(EntityData& data);
+  /// Frees the slot of a destroyed entity with its parked components.
+  void FreeSlot(int idx) {
+    entityDataList.Free(idx);
+    if (!disabledComponents_.empty()) disabledComponents_.erase(idx);
+  }
   void StoreValues(EntityId id, const std::vector<std::any>& values, const std::vector<int>& componentIds);
   void ApplyQueues();
 
@@ -160,13 +199,20 @@ class World {
   };
   void AddPending(EntityId id, Archetype::Step step, int changeId);
   static void ApplyStep(PendingSets& sets, Archetype::Step step, int id);
-  Archetype* PendingTarget(const EntityData& data, bool& created);
+  Archetype* PendingTarget(const EntityData& data, std::int32_t pending, bool& created);
 
   /// The step cache of entities without an archetype.
   Archetype rootEdges_;
   BitSet emptyComponentSet_;
   BitSet emptyTagSet_;
+  /// Parked components by entity slot (kept out of the records, which most entities never need).
+  std::unordered_map<std::int32_t, std::vector<DisabledComponent>> disabledComponents_;
+  /// While queued changes are applied: each slot's entry among pendingChanges_ (-1 for none).
+  std::vector<std::int32_t> pendingChangeOf_;
   std::vector<PendingChange> pendingChanges_;
+  /// While queued changes are applied: entities that move between the same two archetypes, and their rows.
+  std::vector<EntityId> batch_;
+  std::vector<RowMove> batchMoves_;
   std::vector<PendingSets> pendingSets_;
   DynamicArray<ComponentOperation> applyingComponentOperations{32};
   DynamicArray<TagOperation> applyingTagOperations{32};
@@ -177,16 +223,19 @@ class World {
 // ---- World templates
 
 inline EntityData& World::Live(EntityId id, const char* operation, const std::string& (*typeName)()) {
-  if (id.idx < 0 || id.idx >= entityDataList.Count()) ThrowBadHandle(id, operation, typeName());
-  EntityData& data = entityDataList[id.idx];
-  if (data.generationId != id.generationId || id.generationId < 0) ThrowBadHandle(id, operation, typeName());
+  if (static_cast<unsigned>(id.idx) >= static_cast<unsigned>(entityDataList.Count())) [[unlikely]]
+    ThrowBadHandle(id, operation, typeName());
+  EntityData& data = entityDataList.At(id.idx);
+  // Free slots hold negative values: only a handle of a generation 0 or more can match.
+  if ((data.generationId != id.generationId) | (id.generationId < 0)) [[unlikely]]
+    ThrowBadHandle(id, operation, typeName());
   return data;
 }
 
 template <ComponentType T>
 void World::AddComponent(EntityId id, T value) {
   EntityData& data = Live(id, "AddComponent", &NameOf<T>);
-  const int componentId = ComponentIdManager::GetComponentId<T>();
+  const int componentId = ComponentIdManager::GetComponentIdInitialised<T>();
   if (IsLocked(data)) {
     ComponentOperation& operation = delayedComponentOperations.Add();
     operation.entityId = id;
@@ -194,15 +243,16 @@ void World::AddComponent(EntityId id, T value) {
     operation.componentId = componentId;
     return;
   }
-  if (ComponentSet(data).IsBitSet(componentId)) {
-    (*static_cast<ComponentPool<T>*>(data.archetype->GetComponentPool(componentId)))[data.archetypeIdx] =
-        std::move(value);
-    return;
+  if (data.archetype != nullptr) {
+    if (IComponentPool* present = data.archetype->ColumnOf(componentId)) {
+      static_cast<ComponentPool<T>*>(present)->components.At(data.archetypeIdx) = std::move(value);
+      return;
+    }
   }
   bool created = false;
   Archetype* archetype = StepFrom(data.archetype, Archetype::AddComponentStep, componentId, created);
-  ChangeArchetype(id, archetype);
-  static_cast<ComponentPool<T>*>(archetype->GetComponentPool(componentId))->SetNew(data.archetypeIdx, value);
+  MoveEntity(data, id, archetype);
+  static_cast<ComponentPool<T>*>(archetype->ColumnOf(componentId))->SetNew(data.archetypeIdx, value);
   if (created) UpdateQueries(archetype);
   archetypeMap.pendingResets.Run();
 }
@@ -210,7 +260,7 @@ void World::AddComponent(EntityId id, T value) {
 template <ComponentType T>
 void World::RemoveComponent(EntityId id) {
   EntityData& data = Live(id, "RemoveComponent", &NameOf<T>);
-  const int componentId = ComponentIdManager::GetComponentId<T>();
+  const int componentId = ComponentIdManager::GetComponentIdInitialised<T>();
   if (IsLocked(data)) {
     ComponentOperation& operation = delayedComponentOperations.Add();
     operation.entityId = id;
@@ -218,10 +268,10 @@ void World::RemoveComponent(EntityId id) {
     operation.componentId = componentId;
     return;
   }
-  if (!ComponentSet(data).IsBitSet(componentId)) return;
+  if (data.archetype == nullptr || data.archetype->ColumnOf(componentId) == nullptr) return;
   bool created = false;
   Archetype* archetype = StepFrom(data.archetype, Archetype::RemoveComponentStep, componentId, created);
-  ChangeArchetype(id, archetype);
+  MoveEntity(data, id, archetype);
   if (created) UpdateQueries(archetype);
   archetypeMap.pendingResets.Run();
 }
@@ -229,22 +279,24 @@ void World::RemoveComponent(EntityId id) {
 template <ComponentType T>
 T& World::GetComponent(EntityId id) {
   EntityData& data = Live(id, "GetComponent", &NameOf<T>);
-  ComponentPool<T>* pool = data.archetype != nullptr ? data.archetype->GetComponentPool<T>() : nullptr;
-  if (pool == nullptr)
-    throw EcsException("World.GetComponent<" + NameOf<T>() + ">: entity " + std::to_string(id.idx) + "," +
-                       std::to_string(id.generationId) + " has no " + NameOf<T>());
-  return (*pool)[data.archetypeIdx];
+  const int componentId = ComponentIdManager::GetComponentIdInitialised<T>();
+  IComponentPool* pool = data.archetype != nullptr ? data.archetype->ColumnOf(componentId) : nullptr;
+  if (pool == nullptr) [[unlikely]]
+    ThrowMissing(id, "GetComponent", "has no ", NameOf<T>());
+  return static_cast<ComponentPool<T>*>(pool)->components.At(data.archetypeIdx);
 }
 
 template <ComponentType T>
 bool World::HasComponent(EntityId id) {
-  return ComponentSet(Live(id, "HasComponent", &NameOf<T>)).IsBitSet(ComponentIdManager::GetComponentId<T>());
+  const EntityData& data = Live(id, "HasComponent", &NameOf<T>);
+  const int componentId = ComponentIdManager::GetComponentIdInitialised<T>();
+  return data.archetype != nullptr && data.archetype->ColumnOf(componentId) != nullptr;
 }
 
 template <TagType T>
 void World::AddTag(EntityId id) {
   EntityData& data = Live(id, "AddTag", &NameOf<T>);
-  const int tagId = TagIdManager::GetTagId<T>();
+  const int tagId = TagIdManager::GetTagIdInitialised<T>();
   if (IsLocked(data)) {
     delayedTagOperations.Add() = TagOperation{id, tagId};
     return;
@@ -252,14 +304,14 @@ void World::AddTag(EntityId id) {
   if (TagSet(data).IsBitSet(tagId)) return;
   bool created = false;
   Archetype* archetype = StepFrom(data.archetype, Archetype::AddTagStep, tagId, created);
-  ChangeArchetype(id, archetype);
+  MoveEntity(data, id, archetype);
   if (created) UpdateQueries(archetype);
 }
 
 template <TagType T>
 void World::RemoveTag(EntityId id) {
   EntityData& data = Live(id, "RemoveTag", &NameOf<T>);
-  const int tagId = TagIdManager::GetTagId<T>();
+  const int tagId = TagIdManager::GetTagIdInitialised<T>();
   if (IsLocked(data)) {
     delayedTagOperations.Add() = TagOperation{id, ~tagId};
     return;
@@ -267,50 +319,50 @@ void World::RemoveTag(EntityId id) {
   if (!TagSet(data).IsBitSet(tagId)) return;
   bool created = false;
   Archetype* archetype = StepFrom(data.archetype, Archetype::RemoveTagStep, tagId, created);
-  ChangeArchetype(id, archetype);
+  MoveEntity(data, id, archetype);
   if (created) UpdateQueries(archetype);
 }
 
 template <TagType T>
 bool World::HasTag(EntityId id) {
-  return TagSet(Live(id, "HasTag", &NameOf<T>)).IsBitSet(TagIdManager::GetTagId<T>());
+  return TagSet(Live(id, "HasTag", &NameOf<T>)).IsBitSet(TagIdManager::GetTagIdInitialised<T>());
 }
 
 template <ComponentType T>
 void World::DisableComponent(EntityId id) {
   Live(id, "DisableComponent", &NameOf<T>);
   T copy = GetComponent<T>(id);
-  auto& parked = entityDataList[id.idx].disabledComponents;
-  if (!parked) parked = std::make_unique<std::vector<DisabledComponent>>();
-  parked->push_back({ComponentIdManager::GetComponentId<T>(), std::any(std::move(copy))});
+  disabledComponents_[id.idx].push_back(
+      {ComponentIdManager::GetComponentIdInitialised<T>(), std::any(std::move(copy))});
   RemoveComponent<T>(id);
 }
 
 template <ComponentType T>
 void World::EnableComponent(EntityId id) {
-  EntityData& data = Live(id, "EnableComponent", &NameOf<T>);
-  const int componentId = ComponentIdManager::GetComponentId<T>();
-  if (data.disabledComponents) {
-    auto& parked = *data.disabledComponents;
+  Live(id, "EnableComponent", &NameOf<T>);
+  const int componentId = ComponentIdManager::GetComponentIdInitialised<T>();
+  if (auto found = disabledComponents_.find(id.idx); found != disabledComponents_.end()) {
+    auto& parked = found->second;
     for (std::size_t i = 0; i < parked.size(); ++i) {
       if (parked[i].componentId != componentId) continue;
       T value = std::any_cast<T>(std::move(parked[i].componentData));
       parked[i] = std::move(parked.back());
       parked.pop_back();
+      if (parked.empty()) disabledComponents_.erase(found);
       AddComponent<T>(id, std::move(value));
       return;
     }
   }
-  throw EcsException("World.EnableComponent<" + NameOf<T>() + ">: entity " + std::to_string(id.idx) + "," +
-                     std::to_string(id.generationId) + " has no disabled " + NameOf<T>());
+  ThrowMissing(id, "EnableComponent", "has no disabled ", NameOf<T>());
 }
 
 template <ComponentType T>
 bool World::HasDisabledComponent(EntityId id) {
-  const int componentId = ComponentIdManager::GetComponentId<T>();
-  const EntityData& data = Live(id, "HasDisabledComponent", &NameOf<T>);
-  if (!data.disabledComponents) return false;
-  for (const DisabledComponent& parked : *data.disabledComponents)
+  const int componentId = ComponentIdManager::GetComponentIdInitialised<T>();
+  Live(id, "HasDisabledComponent", &NameOf<T>);
+  const auto found = disabledComponents_.find(id.idx);
+  if (found == disabledComponents_.end()) return false;
+  for (const DisabledComponent& parked : found->second)
     if (parked.componentId == componentId) return true;
   return false;
 }

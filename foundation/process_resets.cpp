@@ -1,6 +1,7 @@
 #include "foundation/process_resets.hpp"
 
 #include "base/process_state.hpp"
+#include "ecs/process_resets.hpp"
 #include "foundation/popup/animated_canvas.hpp"
 #include "foundation/save/save_file.hpp"
 #include "foundation/timers/watch.hpp"
@@ -10,6 +11,7 @@ namespace NuvakLib {
 
 void registerProcessResets() {
   plat::registerProcessResets();
+  Nuvak::Ecs::registerProcessResets();
   using base::ProcessState;
   ProcessState::add(Utils::Watch::ResetForTests);
   ProcessState::add(DataManagement::SaveFile::ResetSaveFolderPathForTests);

@@ -1,9 +1,10 @@
 // The ECS benchmark suite: the usual cases of public ECS benchmarks at 10^4,
 // 10^5 and 10^6 entities. Each case reports "per_entity", the time of one
 // entity's share of the measured work (per pair for pair iteration, per event
-// for events).
+// for events); the memory case reports "bytes_per_entity" instead.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <functional>
 #include <memory>
@@ -109,6 +110,29 @@ void BM_CreateEntitiesWith2Components(benchmark::State& state) {
     state.ResumeTiming();
   }
   PerEntity(state, n);
+}
+
+/// Bytes the allocator has handed out and not taken back, mapped chunks included.
+double HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+void BM_MemoryWith2Components(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  double bytes = 0.0;
+  for (auto _ : state) {
+    auto level = std::make_unique<Level>();
+    const double before = HeapInUse();
+    for (int i = 0; i < n; ++i) {
+      Entity e = level->world->NewEntity();
+      e.AddComponent(PositionComp{});
+      e.AddComponent(VelocityComp{});
+    }
+    bytes = HeapInUse() - before;
+  }
+  state.counters["bytes_per_entity"] = bytes / n;
+  state.counters["entities"] = n;
 }
 
 void BM_DestroyEntities(benchmark::State& state) {
@@ -256,6 +280,7 @@ void BM_EventsSentAndDispatched(benchmark::State& state) {
   BENCHMARK(fn)->RangeMultiplier(10)->Range(10'000, 1'000'000)->Unit(benchmark::kMillisecond)
 
 ECS_CASE(BM_CreateEntitiesWith2Components);
+ECS_CASE(BM_MemoryWith2Components)->Iterations(1);
 ECS_CASE(BM_DestroyEntities);
 ECS_CASE(BM_GetComponent1);
 ECS_CASE(BM_GetComponent2);

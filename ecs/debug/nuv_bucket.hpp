@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/random.hpp"
+#include "base/type_name.hpp"
 #include "ecs/ecs_exception.hpp"
-#include "ecs/type_name.hpp"
 
 template <class T>
 class NuvBucket {
@@ -33,7 +33,7 @@ class NuvBucket {
     }
     if (pickList.empty()) Reset();
     if (pickList.empty())
-      throw Nuvak::Ecs::EcsException("NuvBucket<" + Nuvak::Ecs::SimpleTypeName<T>() +
+      throw Nuvak::Ecs::EcsException("NuvBucket<" + base::shortTypeName<T>() +
                                      ">.PickRandom: the bag holds no element");
     const auto r =
         static_cast<std::size_t>(base::Random::range(0, static_cast<std::int32_t>(pickList.size())));

@@ -1,6 +1,10 @@
 #include "foundation/paths/bezier_math.hpp"
 
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 #include <string>
 
 #include "foundation/foundation_exception.hpp"
@@ -22,22 +26,54 @@ float Clamp01(float t) {
   return t;
 }
 
-// The derivative and its length without the bounds test, for the inner loops.
-plat::Vector3 Derivative(const plat::Vector3* p, float t) {
-  return 3.0f * (p[1] - p[0]) + 6.0f * t * (p[0] - 2.0f * p[1] + p[2]) +
-         3.0f * t * t * (-p[0] + 3.0f * p[1] - 3.0f * p[2] + p[3]);
-}
+// The derivative's polynomial coefficients, worked out once for the inner loops:
+// B'(t) = a + 6t b + 3t^2 c, evaluated in that order so that every value is the
+// same whether the coefficients are hoisted or not.
+struct DerivativeCoefficients {
+  plat::Vector3 a, b, c;
+  explicit DerivativeCoefficients(const plat::Vector3* p)
+      : a(3.0f * (p[1] - p[0])), b(p[0] - 2.0f * p[1] + p[2]), c(-p[0] + 3.0f * p[1] - 3.0f * p[2] + p[3]) {}
+  plat::Vector3 At(float t) const { return a + 6.0f * t * b + 3.0f * t * t * c; }
+  float Length(float t) const { return At(t).magnitude(); }
+};
+
+plat::Vector3 Derivative(const plat::Vector3* p, float t) { return DerivativeCoefficients(p).At(t); }
 
 float Integrand(const plat::Vector3* p, float t) { return Derivative(p, t).magnitude(); }
 
-float Simpsons(const plat::Vector3* p, float tStart, float tEnd) {
+// Simpson's rule over 20 intervals. The lengths at the samples are worked out
+// four at a time where the processor can, with the scalar operations' order per
+// sample, and added in the scalar order, so either way gives the same sum.
+float Simpsons(const DerivativeCoefficients& d, float tStart, float tEnd) {
   constexpr int kIntervals = 20;
   const float h = (tEnd - tStart) / static_cast<float>(kIntervals);
+  alignas(16) float lengths[kIntervals + 4];
+#if defined(__SSE2__)
+  const __m128 ax = _mm_set1_ps(d.a.x), ay = _mm_set1_ps(d.a.y), az = _mm_set1_ps(d.a.z);
+  const __m128 bx = _mm_set1_ps(d.b.x), by = _mm_set1_ps(d.b.y), bz = _mm_set1_ps(d.b.z);
+  const __m128 cx = _mm_set1_ps(d.c.x), cy = _mm_set1_ps(d.c.y), cz = _mm_set1_ps(d.c.z);
+  const __m128 six = _mm_set1_ps(6.0f), three = _mm_set1_ps(3.0f);
+  const __m128 start = _mm_set1_ps(tStart), step = _mm_set1_ps(h);
+  for (int i = 0; i <= kIntervals; i += 4) {
+    const __m128 index = _mm_setr_ps(static_cast<float>(i), static_cast<float>(i + 1),
+                                     static_cast<float>(i + 2), static_cast<float>(i + 3));
+    const __m128 t = _mm_add_ps(start, _mm_mul_ps(index, step));
+    const __m128 s6 = _mm_mul_ps(six, t);
+    const __m128 s3 = _mm_mul_ps(_mm_mul_ps(three, t), t);
+    const __m128 x = _mm_add_ps(_mm_add_ps(ax, _mm_mul_ps(s6, bx)), _mm_mul_ps(s3, cx));
+    const __m128 y = _mm_add_ps(_mm_add_ps(ay, _mm_mul_ps(s6, by)), _mm_mul_ps(s3, cy));
+    const __m128 z = _mm_add_ps(_mm_add_ps(az, _mm_mul_ps(s6, bz)), _mm_mul_ps(s3, cz));
+    const __m128 sqr = _mm_add_ps(_mm_add_ps(_mm_mul_ps(x, x), _mm_mul_ps(y, y)), _mm_mul_ps(z, z));
+    _mm_store_ps(lengths + i, _mm_sqrt_ps(sqr));
+  }
+#else
+  for (int i = 1; i < kIntervals; ++i) lengths[i] = d.Length(tStart + static_cast<float>(i) * h);
+#endif
   float odd = 0.0f;
-  for (int i = 1; i < kIntervals; i += 2) odd += Integrand(p, tStart + static_cast<float>(i) * h);
+  for (int i = 1; i < kIntervals; i += 2) odd += lengths[i];
   float even = 0.0f;
-  for (int i = 2; i < kIntervals; i += 2) even += Integrand(p, tStart + static_cast<float>(i) * h);
-  return h / 3.0f * (Integrand(p, tStart) + Integrand(p, tEnd) + 4.0f * odd + 2.0f * even);
+  for (int i = 2; i < kIntervals; i += 2) even += lengths[i];
+  return h / 3.0f * (d.Length(tStart) + d.Length(tEnd) + 4.0f * odd + 2.0f * even);
 }
 
 }  // namespace
@@ -73,19 +109,19 @@ float GetArcLengthIntegrand(Points points, std::int32_t startIdx, float t) {
 
 float GetLengthSimpsons(Points points, std::int32_t startIdx, float tStart, float tEnd) {
   CheckCurve(points, startIdx, "GetLengthSimpsons");
-  return Simpsons(points.data() + startIdx, tStart, tEnd);
+  return Simpsons(DerivativeCoefficients(points.data() + startIdx), tStart, tEnd);
 }
 
 float GetTValueAtDistance(Points points, std::int32_t startIdx, float distance, float totalLength,
                           std::int32_t nMaxIterations, float error) {
   CheckCurve(points, startIdx, "GetTValueAtDistance");
-  const plat::Vector3* p = points.data() + startIdx;
+  const DerivativeCoefficients d(points.data() + startIdx);
   float t = distance / totalLength;
   // A curve of zero length: every parameter is the same point.
   if (!std::isfinite(t)) return 0.0f;
   for (std::int32_t i = 0; i < nMaxIterations; ++i) {
-    const float slope = Integrand(p, t);
-    const float next = t - (Simpsons(p, 0.0f, t) - distance) / slope;
+    const float slope = d.Length(t);
+    const float next = t - (Simpsons(d, 0.0f, t) - distance) / slope;
     // A zero derivative (the curve rests at t) leaves no step to take.
     if (!std::isfinite(next)) return t;
     if (std::fabs(next - t) < error) return t;

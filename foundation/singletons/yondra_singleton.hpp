@@ -19,6 +19,7 @@
 #include <string>
 
 #include "base/log.hpp"
+#include "base/type_name.hpp"
 #include "foundation/singletons/yondra_singleton_attribute.hpp"
 #include "platform/core/destroy.hpp"
 #include "platform/core/find_objects.hpp"
@@ -27,7 +28,6 @@
 #include "platform/core/ref.hpp"
 #include "platform/core/scene_registry.hpp"
 #include "platform/core/script.hpp"
-#include "platform/core/type_name.hpp"
 #include "platform/scene/resources.hpp"
 
 namespace NuvakLib::Core {
@@ -147,7 +147,7 @@ class YondraSingleton : public plat::Script {
   }
 
  private:
-  static std::string Name() { return plat::shortTypeName<T>(); }
+  static std::string Name() { return base::shortTypeName<T>(); }
 
   static inline plat::Ref<T> instance;
 };

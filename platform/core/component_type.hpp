@@ -12,8 +12,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "base/type_name.hpp"
 #include "platform/core/field_visitor.hpp"
-#include "platform/core/type_name.hpp"
 
 namespace plat {
 
@@ -46,7 +46,7 @@ class ComponentType {
  private:
   friend class ComponentRegistry;
   ComponentType(const std::type_info& type, Create create, Clone clone, VisitFields visit, bool hasFields)
-      : name_(shortTypeName(type)),
+      : name_(base::shortTypeName(type)),
         type_(&type),
         create_(create),
         clone_(clone),

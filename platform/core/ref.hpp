@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 
+#include "base/type_name.hpp"
 #include "platform/core/missing_reference_error.hpp"
 #include "platform/core/object.hpp"
 #include "platform/core/object_registry.hpp"
-#include "platform/core/type_name.hpp"
 
 namespace plat {
 
@@ -76,8 +76,8 @@ class Ref : public UntypedRef {
   T& checked() const {
     if (T* p = get()) return *p;
     if (empty())
-      throw MissingReferenceError("Ref<" + shortTypeName<T>() + ">: the handle has not been assigned");
-    throw MissingReferenceError("Ref<" + shortTypeName<T>() +
+      throw MissingReferenceError("Ref<" + base::shortTypeName<T>() + ">: the handle has not been assigned");
+    throw MissingReferenceError("Ref<" + base::shortTypeName<T>() +
                                 ">: the object has been destroyed but is still being accessed");
   }
 };

@@ -5,7 +5,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/core/type_name.hpp"
+#include "base/type_name.hpp"
 
 namespace plat {
 
@@ -20,7 +20,7 @@ struct RefType {
 
   template <class T>
   static const RefType& of() {
-    static const RefType type{&shortTypeName<T>,
+    static const RefType type{&base::shortTypeName<T>,
                               [](const Object& o) { return dynamic_cast<const T*>(&o) != nullptr; }};
     return type;
   }

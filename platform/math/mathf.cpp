@@ -104,4 +104,6 @@ int Mathf::floorToInt(float f) { return saturate(std::floor(f)); }
 
 int Mathf::ceilToInt(float f) { return saturate(std::ceil(f)); }
 
+int Mathf::truncToInt(float f) { return saturate(std::trunc(f)); }
+
 }  // namespace plat

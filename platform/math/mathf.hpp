@@ -57,6 +57,9 @@ struct Mathf {
   static int floorToInt(float f);
   /// NaN gives 0; values outside the int range saturate.
   static int ceilToInt(float f);
+  /// Towards zero, as a C cast would for values in range. NaN gives 0; values
+  /// outside the int range saturate.
+  static int truncToInt(float f);
 };
 
 }  // namespace plat

@@ -17,9 +17,9 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "base/type_name.hpp"
 #include "platform/core/asset.hpp"
 #include "platform/core/field_visitor.hpp"
-#include "platform/core/type_name.hpp"
 
 namespace plat {
 
@@ -33,7 +33,7 @@ struct AssetType {
   requires std::derived_from<A, Asset> && std::default_initializable<A>
   static const AssetType& of() {
     static const AssetType type{
-        &typeid(A), shortTypeName<A>(), [] { return std::shared_ptr<Asset>(std::make_shared<A>()); },
+        &typeid(A), base::shortTypeName<A>(), [] { return std::shared_ptr<Asset>(std::make_shared<A>()); },
         [](Asset& asset, FieldVisitor& v) { plat::visitFields(static_cast<A&>(asset), v); }};
     return type;
   }

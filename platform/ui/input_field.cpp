@@ -1,10 +1,13 @@
 #include "platform/ui/input_field.hpp"
 
+#include <array>
 #include <cstddef>
 
 namespace plat {
 
 namespace {
+
+constexpr std::array<std::string_view, 2> kContentTypeNames{"Standard", "Password"};
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u; }
 
@@ -26,6 +29,13 @@ std::size_t prefixBytes(std::string_view text, std::size_t limit) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> fieldEnumNames(InputContentType) { return kContentTypeNames; }
+
+std::string InputField::displayText() const {
+  if (contentType_ == InputContentType::Standard) return text_;
+  return std::string(codePointCount(text_), '*');
+}
 
 void InputField::setText(std::string text) {
   if (characterLimit_ > 0) text.resize(prefixBytes(text, static_cast<std::size_t>(characterLimit_)));

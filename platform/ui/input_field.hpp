@@ -4,8 +4,11 @@
 // limit, '\b' removes the last character, and '\n' or '\r' submits: the field
 // loses focus and the onSubmit listeners get its text. A press elsewhere, or
 // disabling it, ends the focus. Characters are counted as UTF-8 code points.
-// Listeners are run-time wiring: a clone starts without them.
+// A password field shows each character as '*' (displayText), so that what is
+// typed never appears on screen. Listeners are run-time wiring: a clone starts
+// without them.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,11 +17,17 @@
 
 namespace plat {
 
+enum class InputContentType { Standard, Password };
+std::span<const std::string_view> fieldEnumNames(InputContentType);
+
 class InputField : public Selectable {
  public:
   InputField() = default;
   InputField(const InputField& other)
-      : Selectable(other), text_(other.text_), characterLimit_(other.characterLimit_) {}
+      : Selectable(other),
+        text_(other.text_),
+        characterLimit_(other.characterLimit_),
+        contentType_(other.contentType_) {}
 
   const std::string& text() const { return text_; }
   /// Cut to the character limit.
@@ -27,6 +36,10 @@ class InputField : public Selectable {
   int characterLimit() const { return characterLimit_; }
   void setCharacterLimit(int limit);
   bool isFocused() const { return focused_; }
+  InputContentType contentType() const { return contentType_; }
+  void setContentType(InputContentType type) { contentType_ = type; }
+  /// What the field shows: its text, or one '*' per character for a password.
+  std::string displayText() const;
 
   UiEvent<const std::string&>& onSubmit() { return onSubmit_; }
 
@@ -38,6 +51,7 @@ class InputField : public Selectable {
     Selectable::fields(v);
     v("text", text_);
     v("characterLimit", characterLimit_);
+    v("contentType", contentType_);
   }
 
  protected:
@@ -48,6 +62,7 @@ class InputField : public Selectable {
  private:
   std::string text_;
   int characterLimit_ = 0;
+  InputContentType contentType_ = InputContentType::Standard;
   bool focused_ = false;
   UiEvent<const std::string&> onSubmit_;
 };

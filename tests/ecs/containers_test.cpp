@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ecs/block_array.hpp"
+#include "ecs/detail/block_array.hpp"
+#include "ecs/detail/unique_id_dic.hpp"
 #include "ecs/dynamic_array.hpp"
-#include "ecs/unique_id_dic.hpp"
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "tests/ecs/test_types.hpp"
 
 namespace EcsTest {
@@ -10,16 +12,20 @@ namespace {
 
 class DeferredChanges : public WorldTest {
  protected:
-  DeferredChanges() {
-    Bind(healthy, positioned);
+  void SetUp() override {
+    WorldTest::SetUp();
+    healthy = std::make_unique<Filter<HealthComp>>();
+    positioned = std::make_unique<Filter<PositionComp>>();
+    Bind(*healthy, *positioned);
     for (int i = 0; i < 3; ++i) {
       Entity e = world->NewEntity();
       e.AddComponent(HealthComp{{}, i});
       entities.push_back(e);
     }
   }
-  Filter<HealthComp> healthy;
-  Filter<PositionComp> positioned;
+  // Built once the test types are registered.
+  std::unique_ptr<Filter<HealthComp>> healthy;
+  std::unique_ptr<Filter<PositionComp>> positioned;
   std::vector<Entity> entities;
 };
 
@@ -28,7 +34,7 @@ TEST_F(DeferredChanges, DestroyingEveryVisitedEntityVisitsEachOnceAndResetsAfter
   World* w = world.get();
   w->SetCustomReset<HealthComp>([&](HealthComp& h) { order.push_back(100 + h.value); });
   for (Entity e : entities) e.AddTag<MarkerTag>();  // into an archetype that has the hook
-  healthy.ForEach([&](Entity e, HealthComp& h) {
+  healthy->ForEach([&](Entity e, HealthComp& h) {
     order.push_back(h.value);
     e.Destroy();
     e.Destroy();
@@ -36,12 +42,12 @@ TEST_F(DeferredChanges, DestroyingEveryVisitedEntityVisitsEachOnceAndResetsAfter
   });
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 100, 101, 102}));
   for (Entity e : entities) EXPECT_FALSE(e.IsAlive());
-  EXPECT_EQ(healthy.NumberOfEntities(), 0);
+  EXPECT_EQ(healthy->NumberOfEntities(), 0);
   EXPECT_EQ(world->entityDataList.freeIndices.numberOfItems, 3);
 }
 
 TEST_F(DeferredChanges, AnAddWaitsAndThenLandsWithItsValueInTheNewArchetype) {
-  healthy.ForEach([&](Entity e, HealthComp& h) {
+  healthy->ForEach([&](Entity e, HealthComp& h) {
     e.AddComponent(PositionComp{{}, static_cast<float>(h.value), 1.0f});
     EXPECT_FALSE(e.HasComponent<PositionComp>());
     EXPECT_THROW(e.GetComponent<PositionComp>(), EcsException);
@@ -50,7 +56,57 @@ TEST_F(DeferredChanges, AnAddWaitsAndThenLandsWithItsValueInTheNewArchetype) {
     ASSERT_TRUE(e.HasComponent<PositionComp>());
     EXPECT_FLOAT_EQ(e.GetComponent<PositionComp>().x, static_cast<float>(e.GetComponent<HealthComp>().value));
   }
-  EXPECT_EQ(positioned.NumberOfEntities(), 3);
+  EXPECT_EQ(positioned->NumberOfEntities(), 3);
+}
+
+TEST_F(DeferredChanges, ManyEntitiesMovingTheSameWayKeepEveryValueAndRunsOfOtherMovesBetween) {
+  // Entities of one archetype, across several row blocks, leave it in runs
+  // that share their target, broken by entities bound elsewhere, by repeats
+  // and by an entity whose changes cancel out.
+  std::vector<int> resets;
+  world->SetCustomReset<ResourceComp>([&](ResourceComp& r) { resets.push_back(r.handle); });
+  std::vector<Entity> many;
+  for (int i = 0; i < 300; ++i) {
+    Entity e = world->NewEntity();
+    e.AddComponent(HealthComp{{}, i});
+    e.AddComponent(ResourceComp{{}, i, std::make_shared<int>(i)});
+    many.push_back(e);
+  }
+  auto kind = [](int i) { return i % 50 == 7 ? 2 : (i / 20) % 3; };
+  healthy->ForEach([&](Entity e, HealthComp& h) {
+    const int i = h.value;
+    if (i >= 300) return;
+    switch (kind(i)) {
+      case 0:
+        e.AddComponent(PositionComp{{}, static_cast<float>(i), 0.0f});
+        e.AddComponent(PositionComp{{}, static_cast<float>(i), 1.0f});
+        break;
+      case 1:
+        e.RemoveComponent<ResourceComp>();
+        break;
+      default:
+        e.AddTag<MarkerTag>();
+        e.RemoveTag<MarkerTag>();
+    }
+  });
+  ExpectConsistent(*world);
+  std::vector<int> expectedResets;
+  for (int i = 0; i < 300; ++i) {
+    const Entity e = many[static_cast<std::size_t>(i)];
+    EXPECT_EQ(e.GetComponent<HealthComp>().value, i);
+    const int k = kind(i);
+    ASSERT_EQ(e.HasComponent<PositionComp>(), k == 0) << i;
+    if (k == 0) EXPECT_FLOAT_EQ(e.GetComponent<PositionComp>().y, 1.0f) << i;
+    ASSERT_EQ(e.HasComponent<ResourceComp>(), k != 1) << i;
+    if (k != 1) {
+      EXPECT_EQ(e.GetComponent<ResourceComp>().handle, i);
+      EXPECT_EQ(*e.GetComponent<ResourceComp>().owned, i);
+    } else {
+      expectedResets.push_back(i);
+    }
+    EXPECT_FALSE(e.HasTag<MarkerTag>());
+  }
+  EXPECT_EQ(resets, expectedResets);
 }
 
 TEST_F(DeferredChanges, TheQueueOrderDecidesForOneComponent) {
@@ -140,7 +196,7 @@ TEST_F(DeferredChanges, RemovalThenAddOfAPresentComponentRunsNoResetButTheAssign
   ASSERT_EQ(assigns, 1);
   e.AddComponent(PositionComp{{}, 2.0f, 0.0f});  // outside a walk: plain copy
   EXPECT_EQ(assigns, 1);
-  healthy.ForEach([&](Entity v) {
+  healthy->ForEach([&](Entity v) {
     if (v != e) return;
     v.RemoveComponent<PositionComp>();
     v.AddComponent(PositionComp{{}, 3.0f, 0.0f});
@@ -148,20 +204,20 @@ TEST_F(DeferredChanges, RemovalThenAddOfAPresentComponentRunsNoResetButTheAssign
   EXPECT_EQ(resets, 0);
   EXPECT_EQ(assigns, 2);
   EXPECT_FLOAT_EQ(e.GetComponent<PositionComp>().x, 3.0f);
-  healthy.ForEach([&](Entity v) {
+  healthy->ForEach([&](Entity v) {
     if (v == e) v.AddComponent(PositionComp{{}, 4.0f, 0.0f});
   });
   EXPECT_EQ(assigns, 3);
 }
 
 TEST_F(DeferredChanges, AnAddToAnEntityDestroyedInTheSameWalkHasNoEffect) {
-  healthy.ForEach([&](Entity e) {
+  healthy->ForEach([&](Entity e) {
     e.AddComponent(PositionComp{});
     e.AddTag<MarkerTag>();
     e.Destroy();
   });
   for (Entity e : entities) EXPECT_FALSE(e.IsAlive());
-  EXPECT_EQ(positioned.NumberOfEntities(), 0);
+  EXPECT_EQ(positioned->NumberOfEntities(), 0);
   Entity fresh = world->NewEntity();
   EXPECT_FALSE(fresh.HasComponent<PositionComp>());
 }
@@ -170,7 +226,7 @@ TEST_F(DeferredChanges, ChangesOutsideTheLockedArchetypesActAtOnceAndAreNotVisit
   Entity outsider = world->NewEntity();
   outsider.AddComponent(PositionComp{});
   int visits = 0;
-  healthy.ForEach([&](Entity) {
+  healthy->ForEach([&](Entity) {
     ++visits;
     if (!outsider.HasComponent<HealthComp>()) {
       outsider.AddComponent(HealthComp{{}, 9});
@@ -181,12 +237,12 @@ TEST_F(DeferredChanges, ChangesOutsideTheLockedArchetypesActAtOnceAndAreNotVisit
     }
   });
   EXPECT_EQ(visits, 3);
-  EXPECT_EQ(healthy.NumberOfEntities(), 5);
+  EXPECT_EQ(healthy->NumberOfEntities(), 5);
 }
 
 TEST_F(DeferredChanges, NestedLocksApplyOnlyWhenTheOutermostEnds) {
   world->LockComponentOperation();
-  healthy.ForEach([&](Entity e) { e.AddTag<MarkerTag>(); });
+  healthy->ForEach([&](Entity e) { e.AddTag<MarkerTag>(); });
   EXPECT_FALSE(entities[0].HasTag<MarkerTag>());
   world->UnlockComponentOperation();
   for (Entity e : entities) EXPECT_TRUE(e.HasTag<MarkerTag>());
@@ -196,7 +252,7 @@ TEST_F(DeferredChanges, NestedLocksApplyOnlyWhenTheOutermostEnds) {
 TEST_F(DeferredChanges, AResetHookThatWalksWhileChangesAreAppliedIsSafe) {
   // The hook runs inside the unlock; its own walk queues a change that is
   // applied by the same unlock, after the first round.
-  Filter<HealthComp>* filter = &healthy;
+  Filter<HealthComp>* filter = healthy.get();
   world->SetCustomReset<PositionComp>([filter](PositionComp&) {
     filter->ForEach([](Entity e, HealthComp& h) {
       if (h.value == 1) e.AddTag<SelectedTag>();
@@ -205,7 +261,7 @@ TEST_F(DeferredChanges, AResetHookThatWalksWhileChangesAreAppliedIsSafe) {
   Entity e = world->NewEntity();
   e.AddComponent(HealthComp{{}, 7});
   e.AddComponent(PositionComp{});
-  healthy.ForEach([&](Entity v) {
+  healthy->ForEach([&](Entity v) {
     if (v == e) v.RemoveComponent<PositionComp>();
   });
   ExpectConsistent(*world);
@@ -216,7 +272,8 @@ TEST_F(DeferredChanges, AResetHookThatWalksWhileChangesAreAppliedIsSafe) {
 }
 
 TEST_F(DeferredChanges, BulkAddOnALockedEntityIsRefused) {
-  healthy.ForEach([&](Entity e) { EXPECT_THROW(e.AddComponents({std::any(PositionComp{})}), EcsException); });
+  healthy->ForEach(
+      [&](Entity e) { EXPECT_THROW(e.AddComponents({std::any(PositionComp{})}), EcsException); });
   EXPECT_FALSE(entities[0].HasComponent<PositionComp>());
 }
 
@@ -225,7 +282,7 @@ TEST_F(DeferredChanges, QueuedBulkRemovalsAndDisableEnable) {
     e.AddComponent(PositionComp{{}, 2.0f, 0.0f});
     e.AddTag<MarkerTag>();
   }
-  healthy.ForEach([&](Entity e) {
+  healthy->ForEach([&](Entity e) {
     e.RemoveComponents({std::type_index(typeid(PositionComp)), std::type_index(typeid(VelocityComp))});
     e.RemoveTags({std::type_index(typeid(MarkerTag))});
     e.DisableComponent<HealthComp>();

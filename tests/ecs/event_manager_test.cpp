@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ecs/event_id.hpp"
+#include "ecs/detail/event_id.hpp"
 #include "tests/ecs/test_types.hpp"
 
 namespace EcsTest {
@@ -21,10 +21,8 @@ std::vector<int> Amounts(EventManager& events) {
   return seen;
 }
 
-class EventManagerWindows : public ::testing::Test {
+class EventManagerWindows : public ProcessStateTest {
  protected:
-  EventManagerWindows() { EventIdCounter::ResetForTests(); }
-  ~EventManagerWindows() override { EventIdCounter::ResetForTests(); }
   EventManager events;
 };
 
@@ -113,9 +111,10 @@ TEST_F(EventManagerWindows, A65thEventTypeIsRefused) {
 }
 
 /// Systems of a level meet through events; state changes route them to the new group.
-TEST(SystemEvents, AnEventReachesTheGroupOfTheStateCurrentAtTheDispatch) {
+using SystemEvents = ProcessStateTest;
+
+TEST_F(SystemEvents, AnEventReachesTheGroupOfTheStateCurrentAtTheDispatch) {
   EnsureTestTypes();
-  EventIdCounter::ResetForTests();
   World world;
   SystemManager manager(world);
   struct Sender : System {
@@ -149,7 +148,6 @@ TEST(SystemEvents, AnEventReachesTheGroupOfTheStateCurrentAtTheDispatch) {
   EXPECT_TRUE(oldGroup.seen.empty());
   Listener unregistered;
   EXPECT_THROW(unregistered.ListenEvent<HitEvent>(), EcsException);
-  EventIdCounter::ResetForTests();
 }
 
 }  // namespace

@@ -208,7 +208,6 @@ TEST_F(SystemManagerPhases, RegistrationDuringAPhaseIsRefused) {
 }
 
 TEST_F(SystemManagerPhases, DTimeIsProcessWideAndOnlyTheHostWritesIt) {
-  DTime::ResetForTests();
   float seen = -1.0f;
   struct Reader : System {
     float* out;
@@ -228,7 +227,6 @@ TEST_F(SystemManagerPhases, DTimeIsProcessWideAndOnlyTheHostWritesIt) {
   next.AddSystem(std::move(again));
   next.Awake();
   EXPECT_FLOAT_EQ(seen, 0.27f);
-  DTime::ResetForTests();
 }
 
 }  // namespace

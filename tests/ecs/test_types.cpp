@@ -4,10 +4,15 @@
 
 namespace EcsTest {
 
+int NextSerial() {
+  static int serial = 0;
+  return ++serial;
+}
+
 void EnsureTestTypes() {
   if (TypeManager::IsInitialised()) return;
   TypeManager::RegisterComponents<PositionComp, VelocityComp, HealthComp, ResourceComp,
-                                  Nuvak::NuvakEcsYondraIntegration::DebugNameComp>();
+                                  Nuvak::NuvakEcsYondraIntegration::DebugNameComp, SerialComp>();
   TypeManager::RegisterTags<MarkerTag, SelectedTag, Flag0Tag, Flag1Tag, Flag2Tag, Flag3Tag, Flag4Tag,
                             Flag5Tag, Flag6Tag, Flag7Tag>();
   TypeManager::Init();
@@ -30,18 +35,25 @@ void ExpectConsistent(World& world) {
     for (const auto& pool : archetype->componentPools)
       EXPECT_EQ(pool->NumberOfComponents(), rows) << archetype->ToString();
     for (int r = 0; r < rows; ++r) {
-      const Entity e = archetype->entities[r];
-      ASSERT_TRUE(world.IsEntityAlive(e.id)) << archetype->ToString() << " row " << r;
-      EXPECT_EQ(world.entityDataList[e.id.idx].archetype, archetype.get());
-      EXPECT_EQ(world.entityDataList[e.id.idx].archetypeIdx, r);
+      const EntityId id = archetype->entities[r];
+      ASSERT_TRUE(world.IsEntityAlive(id)) << archetype->ToString() << " row " << r;
+      EXPECT_EQ(world.entityDataList[id.idx].archetype, archetype.get());
+      EXPECT_EQ(world.entityDataList[id.idx].archetypeIdx, r);
     }
   }
 }
 
-WorldTest::WorldTest() {
+void WorldTest::SetUp() {
+  ProcessStateTest::SetUp();
   EnsureTestTypes();
   world = std::make_unique<World>();
   manager = std::make_unique<SystemManager>(*world);
+}
+
+void WorldTest::TearDown() {
+  manager.reset();
+  world.reset();
+  ProcessStateTest::TearDown();
 }
 
 }  // namespace EcsTest

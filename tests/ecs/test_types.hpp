@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/process_state.hpp"
 #include "ecs/debug_name_comp.hpp"
 #include "ecs/filter.hpp"
+#include "ecs/process_resets.hpp"
 #include "ecs/system_manager.hpp"
 #include "ecs/world.hpp"
 
@@ -34,6 +36,11 @@ struct ResourceComp : IComponent {
   int handle = 0;
   std::shared_ptr<int> owned;
 };
+/// Trivially copyable, with a default that differs on every construction.
+int NextSerial();
+struct SerialComp : IComponent {
+  int serial = NextSerial();
+};
 struct MarkerTag : ITag {};
 struct SelectedTag : ITag {};
 struct Flag0Tag : ITag {};
@@ -55,10 +62,21 @@ void AddFlagTags(Entity e, int n);
 /// entity, and every row's entity is alive and its record points back at the row.
 void ExpectConsistent(World& world);
 
-/// A test with a fresh world and a system manager that can bind filters.
-class WorldTest : public ::testing::Test {
+/// A test that starts and ends with the core's process-wide state as at process start.
+class ProcessStateTest : public ::testing::Test {
  protected:
-  WorldTest();
+  void SetUp() override {
+    registerProcessResets();
+    base::ProcessState::resetAll();
+  }
+  void TearDown() override { base::ProcessState::resetAll(); }
+};
+
+/// A test with the test types, a fresh world and a system manager that can bind filters.
+class WorldTest : public ProcessStateTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 
   /// Binds the filters to the world as HandleInjections does (once per test).
   template <class... Fs>

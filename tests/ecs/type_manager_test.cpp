@@ -1,5 +1,5 @@
-// The registry is process-wide: these tests replace the test binary's types
-// with their own lists and restore them afterwards.
+// The registry is process-wide: these tests register their own lists on a
+// registry reset to its start state, and leave it reset.
 
 #include "ecs/type_manager.hpp"
 
@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "base/log.hpp"
-#include "ecs/bit_set_factory.hpp"
 #include "ecs/component_id_manager.hpp"
+#include "ecs/detail/bit_set_factory.hpp"
 #include "ecs/tag_id_manager.hpp"
 #include "ecs/world.hpp"
 #include "tests/ecs/test_types.hpp"
@@ -37,11 +37,7 @@ void RegisterNumberedTags(std::integer_sequence<int, N...>) {
   TypeManager::RegisterTags<NumberedTag<N>...>();
 }
 
-class TypeRegistry : public ::testing::Test {
- protected:
-  TypeRegistry() { TypeManager::ResetForTests(); }
-  ~TypeRegistry() override { TypeManager::ResetForTests(); }
-};
+using TypeRegistry = ProcessStateTest;
 
 TEST_F(TypeRegistry, TheProgramsCountsGiveDenseIdsWordCountsAndOneLogLineEach) {
   RegisterNumbered(std::make_integer_sequence<int, 67>{});
@@ -72,7 +68,7 @@ TEST_F(TypeRegistry, TheProgramsCountsGiveDenseIdsWordCountsAndOneLogLineEach) {
 TEST_F(TypeRegistry, WordCountsRoundUpPerKind) {
   const std::pair<int, int> cases[] = {{0, 0}, {32, 1}, {33, 2}};
   for (const auto& [count, words] : cases) {
-    TypeManager::ResetForTests();
+    base::ProcessState::resetAll();
     if (count >= 32) RegisterNumbered(std::make_integer_sequence<int, 32>{});
     if (count == 33) TypeManager::RegisterComponents<AComp>();
     EXPECT_EQ(BitSetFactory::ComponentNumberOfSets(), words) << count;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <limits>
 #include <typeindex>
 
@@ -113,6 +114,22 @@ TEST_F(WorldOps, MoveKeepsSharedValuesResetsDroppedOnesAndDefaultsNewOnes) {
   EXPECT_EQ(resets.size(), 1u);
 }
 
+TEST_F(WorldOps, EveryNewRowGetsItsOwnDefaultValue) {
+  // The default of SerialComp differs on every construction; each row made by a move evaluates it anew.
+  Entity a = world->NewEntity();
+  Entity b = world->NewEntity();
+  a.AddComponent(HealthComp{});
+  b.AddComponent(HealthComp{});
+  Archetype* current = world->entityDataList[a.id.idx].archetype;
+  BitSet components = current->componentBitSet;
+  components.SetBit(ComponentIdManager::GetComponentId<SerialComp>());
+  bool created = false;
+  Archetype* withSerial = world->archetypeMap.GetArchetype(components, current->tagBitSet, created);
+  world->ChangeArchetype(a.id, withSerial);
+  world->ChangeArchetype(b.id, withSerial);
+  EXPECT_NE(a.GetComponent<SerialComp>().serial, b.GetComponent<SerialComp>().serial);
+}
+
 TEST_F(WorldOps, TheLastEntityOfTheOldArchetypeTakesTheVacatedRow) {
   Entity a = world->NewEntity();
   Entity b = world->NewEntity();
@@ -121,7 +138,7 @@ TEST_F(WorldOps, TheLastEntityOfTheOldArchetypeTakesTheVacatedRow) {
   Archetype* healthOnly = world->entityDataList[a.id.idx].archetype;
   a.AddComponent(PositionComp{});
   EXPECT_EQ(world->entityDataList[c.id.idx].archetypeIdx, 0);
-  EXPECT_EQ(healthOnly->entities[0], c);
+  EXPECT_EQ(healthOnly->entities[0], c.id);
   EXPECT_EQ(healthOnly->entities.Count(), 2);
   EXPECT_EQ(c.GetComponent<HealthComp>().value, c.id.idx);
   EXPECT_EQ(a.GetComponent<HealthComp>().value, a.id.idx);
@@ -156,6 +173,55 @@ TEST_F(WorldOps, DestroyRunsResetHooksAndTheHookMayChangeTheWorld) {
   for (int i : {2, 3}) {
     EXPECT_EQ(all[static_cast<std::size_t>(i)].GetComponent<HealthComp>().value, i);
     EXPECT_FLOAT_EQ(all[static_cast<std::size_t>(i)].GetComponent<PositionComp>().x, static_cast<float>(i));
+  }
+}
+
+TEST_F(WorldOps, OneChangeRemovingSeveralComponentsResetsThemInAscendingIdOrder) {
+  std::vector<int> resets;
+  auto record = [&resets]<class T>(T&) { resets.push_back(ComponentIdManager::GetComponentId<T>()); };
+  world->SetCustomReset<PositionComp>(record);
+  world->SetCustomReset<VelocityComp>(record);
+  world->SetCustomReset<HealthComp>(record);
+  world->SetCustomReset<ResourceComp>(record);
+  Filter<HealthComp> healthy;
+  Bind(healthy);
+  const int position = ComponentIdManager::GetComponentId<PositionComp>();
+  const int velocity = ComponentIdManager::GetComponentId<VelocityComp>();
+  const int health = ComponentIdManager::GetComponentId<HealthComp>();
+  const int resource = ComponentIdManager::GetComponentId<ResourceComp>();
+  const std::vector<std::type_index> dropped{typeid(ResourceComp), typeid(PositionComp),
+                                             typeid(VelocityComp)};
+
+  struct Case {
+    const char* name;
+    std::function<void(Entity)> change;
+    std::vector<int> expected;
+  };
+  const std::vector<Case> cases{
+      {"destroy", [](Entity e) { e.Destroy(); }, {position, velocity, health, resource}},
+      {"bulk removal", [&](Entity e) { e.RemoveComponents(dropped); }, {position, velocity, resource}},
+      {"queued removals applied as one move",
+       [&](Entity e) {
+         healthy.ForEach([&](Entity visited) {
+           if (visited == e) e.RemoveComponents(dropped);
+         });
+       },
+       {position, velocity, resource}},
+      {"queued destroy",
+       [&](Entity e) {
+         healthy.ForEach([&](Entity visited) {
+           if (visited == e) e.Destroy();
+         });
+       },
+       {position, velocity, health, resource}},
+  };
+  for (const Case& c : cases) {
+    Entity e = world->NewEntity();
+    e.AddComponents({std::any(ResourceComp{}), std::any(HealthComp{}), std::any(VelocityComp{}),
+                     std::any(PositionComp{})});
+    resets.clear();
+    c.change(e);
+    EXPECT_EQ(resets, c.expected) << c.name;
   }
 }
 

@@ -5,13 +5,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/process_state.hpp"
 #include "foundation/save/save_file.hpp"
+#include "platform/core/find_objects.hpp"
 #include "platform/io/files.hpp"
+#include "platform/io/json.hpp"
 #include "platform/io/prefs.hpp"
 #include "platform/scene/asset_folder.hpp"
 #include "platform/scene/resources.hpp"
@@ -19,6 +22,7 @@
 #include "platform/sdk/sdk.hpp"
 #include "platform/sdk/sdk_journal.hpp"
 #include "platform/testkit/engine_test.hpp"
+#include "shell/levels/scene_loader_mono.hpp"
 #include "shell/process_resets.hpp"
 #include "shell/shell_types.hpp"
 #include "tests/platform/io/temp_folder.hpp"
@@ -50,6 +54,13 @@ class ShellTest : public plat::testkit::EngineTest {
   void writeAsset(const std::string& relative, const std::string& text) const {
     write(assets.path() / relative, text);
   }
+  /// Copies a file of the repository's asset folder into the test's.
+  void copyShippedAsset(const std::string& relative) const {
+    std::ifstream shipped(std::filesystem::path(NUV_SOURCE_DIR) / "assets" / relative, std::ios::binary);
+    std::stringstream text;
+    text << shipped.rdbuf();
+    writeAsset(relative, text.str());
+  }
   /// Writes a file of the data folder.
   void writeData(const std::string& relative, const std::string& text) const {
     write(data.path() / relative, text);
@@ -66,6 +77,31 @@ class ShellTest : public plat::testkit::EngineTest {
       writeAsset("scenes/L" + std::to_string(i) + ".scene.json", "[]");
     }
     writeAsset("resources/DefLevelList.asset.json", list + "]}");
+  }
+
+  /// A preference as the file on disk holds it (not the memory of this run);
+  /// null when it or the file is missing.
+  static plat::Json savedPreference(std::string_view key) {
+    const auto text = plat::Files::readAllText(plat::Prefs::filePath());
+    if (!text) return nullptr;
+    const plat::Json prefs = plat::parseJson(*text).value;
+    const auto found = prefs.find(key);
+    return found != prefs.end() ? *found : plat::Json(nullptr);
+  }
+
+  /// How many captured log lines have the level.
+  int logged(base::LogLevel level) {
+    int n = 0;
+    for (const base::LogLine& line : log().lines()) n += line.level == level ? 1 : 0;
+    return n;
+  }
+
+  /// The scenes requested by level loads (the loader objects that exist).
+  static std::vector<std::string> requestedScenes() {
+    std::vector<std::string> out;
+    for (auto* loader : plat::findObjectsOfType<CustomSceneManager::SceneLoaderMono>())
+      out.push_back(loader->sceneName);
+    return out;
   }
 
   static plat::LocalAdMediation& ads() { return plat::Sdk::localAds(); }

@@ -4,6 +4,7 @@
 
 #include "ecs/coroutines/coroutine_manager.hpp"
 #include "ecs/engine_hooks.hpp"
+#include "tests/ecs/test_types.hpp"
 
 namespace {
 
@@ -20,10 +21,7 @@ int StepsToEnd(base::Enumerator routine) {
   return steps;
 }
 
-class WaitRoutines : public ::testing::Test {
- protected:
-  ~WaitRoutines() override { EngineHooks::ResetForTests(); }
-};
+using WaitRoutines = EcsTest::ProcessStateTest;
 
 TEST_F(WaitRoutines, StepCountsFollowTheTestBeforeTheAddition) {
   EngineHooks::frameTime = [] { return 0.25f; };

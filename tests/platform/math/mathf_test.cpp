@@ -156,29 +156,30 @@ TEST(Mathf, SignCountsZeroAsPositive) {
 TEST(Mathf, ToIntConversionsAreGuarded) {
   struct Case {
     float f;
-    int round, floor, ceil;
+    int round, floor, ceil, trunc;
   };
   const float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
-      {2.5f, 2, 2, 3},      // half to even
-      {3.5f, 4, 3, 4},      // half to even
-      {-2.5f, -2, -3, -2},  // half to even
-      {1.4f, 1, 1, 2},
-      {-1.6f, -2, -2, -1},
-      {-1.5f, -2, -2, -1},
-      {0.0f, 0, 0, 0},
-      {kNaN, 0, 0, 0},
-      {3e9f, INT_MAX, INT_MAX, INT_MAX},
-      {-3e9f, INT_MIN, INT_MIN, INT_MIN},
-      {inf, INT_MAX, INT_MAX, INT_MAX},
-      {-inf, INT_MIN, INT_MIN, INT_MIN},
-      {2147483520.0f, 2147483520, 2147483520, 2147483520},  // the largest float below 2^31
-      {-2147483648.0f, INT_MIN, INT_MIN, INT_MIN},
+      {2.5f, 2, 2, 3, 2},       // half to even
+      {3.5f, 4, 3, 4, 3},       // half to even
+      {-2.5f, -2, -3, -2, -2},  // half to even
+      {1.4f, 1, 1, 2, 1},
+      {-1.6f, -2, -2, -1, -1},
+      {-1.5f, -2, -2, -1, -1},
+      {0.0f, 0, 0, 0, 0},
+      {kNaN, 0, 0, 0, 0},
+      {3e9f, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+      {-3e9f, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+      {inf, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+      {-inf, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+      {2147483520.0f, 2147483520, 2147483520, 2147483520, 2147483520},  // the largest float below 2^31
+      {-2147483648.0f, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Mathf::roundToInt(c.f), c.round) << c.f;
     EXPECT_EQ(Mathf::floorToInt(c.f), c.floor) << c.f;
     EXPECT_EQ(Mathf::ceilToInt(c.f), c.ceil) << c.f;
+    EXPECT_EQ(Mathf::truncToInt(c.f), c.trunc) << c.f;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/instantiate.hpp"
 #include "platform/input/input_driver.hpp"
 #include "platform/ui/ui_event_system.hpp"
 #include "ui_test.hpp"
@@ -82,6 +83,26 @@ TEST_F(InputFieldTest, ANonInteractableFieldTakesNoFocus) {
   InputDriver::tap({200, 120});
   frames(1);
   EXPECT_FALSE(field->isFocused());
+}
+
+TEST_F(InputFieldTest, APasswordFieldShowsStarsAndKeepsWhatWasTyped) {
+  EXPECT_EQ(field->displayText(), "");
+  InputDriver::tap({200, 120});
+  frames(1);
+  type("s\xC3\xA9cret 1");  // seven characters, eight bytes
+  EXPECT_EQ(field->displayText(), "s\xC3\xA9cret 1") << "a standard field shows its text";
+
+  field->setContentType(InputContentType::Password);
+  EXPECT_EQ(field->displayText(), "*******");
+  EXPECT_EQ(field->text(), "s\xC3\xA9cret 1");
+  type("\b\n");
+  EXPECT_EQ(submitted, (std::vector<std::string>{"s\xC3\xA9cret "})) << "the real text is submitted";
+
+  const InputField& copy = instantiate(*field);
+  EXPECT_EQ(copy.contentType(), InputContentType::Password) << "a clone stays masked";
+  EXPECT_EQ(copy.displayText(), "******");
+  field->setContentType(InputContentType::Standard);
+  EXPECT_EQ(field->displayText(), "s\xC3\xA9cret ");
 }
 
 }  // namespace

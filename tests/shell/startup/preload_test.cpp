@@ -52,13 +52,6 @@ class PreloadTest : public ShellTest {
     const auto* level = stored.stringIntSerializedDic.Find("last_unlocked_level");
     return level != nullptr ? *level : -100;
   }
-
-  static std::vector<std::string> requestedScenes() {
-    std::vector<std::string> out;
-    for (auto* loader : plat::findObjectsOfType<CustomSceneManager::SceneLoaderMono>())
-      out.push_back(loader->sceneName);
-    return out;
-  }
 };
 
 TEST_F(PreloadTest, ANewInstallationStartsEveryServiceAndLevelOneHalfASecondLater) {

@@ -1,0 +1,31 @@
+#pragma once
+// Everything a user of the core includes: worlds and entity handles, filters
+// and pair iteration, systems and their manager, events, routines, the type
+// registry and the shared time step. Storage internals live in ecs/detail/.
+
+#include "ecs/component_id_manager.hpp"
+#include "ecs/coroutines/coroutine_manager.hpp"
+#include "ecs/coroutines/routine.hpp"
+#include "ecs/coroutines/routine_extensions.hpp"
+#include "ecs/coroutines/wait.hpp"
+#include "ecs/d_time.hpp"
+#include "ecs/debug_name_comp.hpp"
+#include "ecs/dynamic_array.hpp"
+#include "ecs/ecs_exception.hpp"
+#include "ecs/engine_hooks.hpp"
+#include "ecs/entity.hpp"
+#include "ecs/entity_id.hpp"
+#include "ecs/event_manager.hpp"
+#include "ecs/field_visitor.hpp"
+#include "ecs/filter.hpp"
+#include "ecs/i_component.hpp"
+#include "ecs/i_event.hpp"
+#include "ecs/i_tag.hpp"
+#include "ecs/injection.hpp"
+#include "ecs/iterator.hpp"
+#include "ecs/process_resets.hpp"
+#include "ecs/system.hpp"
+#include "ecs/system_manager.hpp"
+#include "ecs/tag_id_manager.hpp"
+#include "ecs/type_manager.hpp"
+#include "ecs/world.hpp"
