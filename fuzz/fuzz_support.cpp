@@ -12,12 +12,11 @@
 #include "base/log.hpp"
 #include "base/process_state.hpp"
 #include "bridge/framework_types.hpp"
-#include "bridge/process_resets.hpp"
+#include "game/game_types.hpp"
+#include "game/process_resets.hpp"
 #include "platform/core/project_settings.hpp"
 #include "platform/io/files.hpp"
 #include "platform/scene/asset_folder.hpp"
-#include "shell/process_resets.hpp"
-#include "shell/shell_types.hpp"
 
 namespace fuzz {
 
@@ -25,12 +24,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// An asset file the last input wrote, with the content it replaced.
+struct WrittenAsset {
+  fs::path path;
+  std::optional<std::string> replaced;
+};
+
 struct Run {
   fs::path root;
   fs::path data;
   fs::path assets;
   std::string projectSettings;
-  std::vector<fs::path> writtenAssets;  // by the last input
+  std::vector<WrittenAsset> writtenAssets;
 };
 
 Run* run = nullptr;
@@ -62,14 +67,14 @@ Run& setUpOnce() {
   std::atexit(removeRunFolder);
   run->data = run->root / "data";
   run->assets = run->root / "assets";
-  const fs::path shipped = fs::path(NUV_SOURCE_DIR) / "assets";
-  fs::copy(shipped, run->assets, fs::copy_options::recursive);
-  run->projectSettings = readFile(shipped / "project.json");
+  // The shipped assets, and the game tests' level with the templates it instances.
+  const fs::path source(NUV_SOURCE_DIR);
+  fs::copy(source / "assets", run->assets, fs::copy_options::recursive);
+  fs::copy(source / "tests/game/fixtures", run->assets, fs::copy_options::recursive);
+  run->projectSettings = readFile(source / "assets/project.json");
 
-  TheGame::Scripts::registerProcessResets();
-  Nuvak::NuvakEcsYondraIntegration::registerProcessResets();
-  TheGame::Scripts::RegisterShellTypes();
-  Nuvak::NuvakEcsYondraIntegration::RegisterFrameworkScriptTypes();
+  TheGame::Scripts::registerGameProcessResets();
+  TheGame::Scripts::RegisterGameScriptTypes();
 
   if (std::getenv("NUV_FUZZ_LOG") == nullptr) base::Log::setSink([](base::LogLevel, std::string_view) {});
   return *run;
@@ -80,8 +85,16 @@ Run& setUpOnce() {
 void begin() {
   Run& r = setUpOnce();
   base::ProcessState::resetAll();
+  // What the game registers at start-up, before its first world.
+  Nuvak::NuvakEcsYondraIntegration::RegisterFrameworkTypes();
+  TheGame::Scripts::RegisterGameTypes();
   std::error_code ignored;
-  for (const fs::path& file : r.writtenAssets) fs::remove(file, ignored);
+  for (const WrittenAsset& file : r.writtenAssets) {
+    if (file.replaced)
+      writeFile(file.path, *file.replaced);
+    else
+      fs::remove(file.path, ignored);
+  }
   r.writtenAssets.clear();
   fs::remove_all(r.data, ignored);
   fs::create_directories(r.data);
@@ -100,9 +113,8 @@ void writeData(const std::string& relative, std::string_view text) {
 
 void writeAsset(const std::string& relative, std::string_view text) {
   const fs::path path = assetFolder() / relative;
-  if (fs::exists(path)) fail("an input may not replace the shipped asset " + relative);
+  run->writtenAssets.push_back({path, plat::Files::readAllText(path)});
   writeFile(path, text);
-  run->writtenAssets.push_back(path);
 }
 
 void fail(std::string_view what) {

@@ -9,8 +9,9 @@
 #   bash scripts/fuzz.sh SECONDS
 #
 # Each run starts from the committed seeds (fuzz/corpus/TARGET) and the inputs
-# earlier runs found (build/fuzz/corpus/TARGET), with the JSON tokens and the
-# target's own words as dictionary (fuzz/dictionaries). Replay a kept input:
+# earlier runs found (build/fuzz/corpus/TARGET), with the target's words (and
+# the JSON tokens for JSON readers) as dictionary (fuzz/dictionaries). Replay a
+# kept input:
 #   build/fuzz/fuzz/TARGET_fuzz build/fuzz/crashes/TARGET-crash-...
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,17 +23,18 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TY
   -DNUV_BUILD_TESTS=OFF -DNUV_BUILD_BENCH=OFF -DGAME_WITH_GL=OFF -DGAME_WITH_SDL=OFF >/dev/null
 cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target fuzz_targets
 
-# target, largest input in bytes, time limit per input in seconds
+# target, largest input in bytes, time limit per input in seconds, dictionaries
 targets=(
-  "animator_controller 16384 10"
-  "audio_clip 1024 10"
-  "level_list 8192 10"
-  "level_order 4096 10"
-  "material 4096 10"
-  "prefs 16384 10"
-  "save_file 65536 10"
-  "scene_file 16384 20"
-  "upgrade_prices 8192 10"
+  "animator_controller 16384 10 json animator_controller"
+  "audio_clip 1024 10 json audio_clip"
+  "level_list 8192 10 json level_list"
+  "level_order 4096 10 level_order"
+  "material 4096 10 json material"
+  "prefs 16384 10 json prefs"
+  "save_file 65536 10 json save_file"
+  "scene_file 16384 20 json scene_file"
+  "translations 16384 10 translations"
+  "upgrade_prices 8192 10 json upgrade_prices"
 )
 
 jobs=${FUZZ_JOBS:-$(($(nproc) / 2))}
@@ -50,10 +52,10 @@ rm -f "$logs"/*.log "$logs"/*.status
 
 run_target() {
   local name=$1 max_len=$2 limit=$3
+  shift 3
   local work="$build/corpus/$name" tmp="$tmp_root/$name" dict="$build/dict/$name.dict"
-  mkdir -p "$work" "$tmp" "fuzz/corpus/$name"
-  cat fuzz/dictionaries/json.dict > "$dict"
-  [[ -f "fuzz/dictionaries/$name.dict" ]] && cat "fuzz/dictionaries/$name.dict" >> "$dict"
+  mkdir -p "$work" "$tmp"
+  for words in "$@"; do cat "fuzz/dictionaries/$words.dict"; done >"$dict"
   local status=0
   # The targets write their files into a folder of their own under TMPDIR.
   TMPDIR="$tmp" ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
