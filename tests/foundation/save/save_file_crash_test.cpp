@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -23,7 +22,6 @@ namespace {
 using NuvakLib::DataManagement::SaveFile;
 using Point = plat::Files::WritePoint;
 using plat::testing::CrashPoints;
-using plat::testing::SimulatedCrash;
 
 // What a store holds, whichever file of the ring it came from.
 std::string Content(SaveFile store) {
@@ -79,42 +77,18 @@ TEST_F(SaveFileCrashTest, InterruptedSavesLoseNothingButThemselves) {
     SCOPED_TRACE("ring of " + std::to_string(ring.backupNumber));
     const std::string name = "ring" + std::to_string(ring.backupNumber + 1);
     SaveFile store = SaveFile::Load(name, ring.backupNumber);
-    std::string completed = Content(store);
-    std::size_t pointsOfLastWrite = 4;
-    std::int32_t step = 0;
-
-    for (int interrupted = 0; interrupted < ring.interruptions;) {
-      Change(store, ++step, rng);
-      const std::string attempted = Content(store);
-      crashes.clear();
-      // One save in four is let through; a point past the write's last lets it through too.
-      if (rng() % 4 != 0) crashes.crashAt(rng() % (pointsOfLastWrite + 1));
-      try {
-        store.Save();
-      } catch (const SimulatedCrash&) {
-        const Point point = crashes.passed().back();
-        ++interruptedAt[point];
-        ++interrupted;
-        Restart();
-        store = SaveFile::Load(name, ring.backupNumber);
-        const std::string loaded = Content(store);
-        if (point == Point::AfterRename) {
-          ASSERT_EQ(loaded, attempted) << "step " << step << ": the renamed file is the newest";
-        } else {
-          ASSERT_EQ(loaded, completed)
-              << "step " << step << ": interrupted at point " << crashes.passed().size() - 1;
-        }
-        completed = loaded;
-        continue;
-      }
-      completed = attempted;
-      pointsOfLastWrite = crashes.passed().size();
-      if (rng() % 5 == 0) {
-        Restart();
-        store = SaveFile::Load(name, ring.backupNumber);
-        ASSERT_EQ(Content(store), completed) << "step " << step << ": a completed save is loaded";
-      }
-    }
+    const plat::testing::SavingStore saving{
+        [&](int step) { Change(store, step, rng); },
+        [&] { return Content(store); },
+        [&] { store.Save(); },
+        [&] {
+          Restart();
+          store = SaveFile::Load(name, ring.backupNumber);
+        },
+    };
+    for (const auto& [point, count] : plat::testing::interruptSaves(crashes, saving, ring.interruptions, rng))
+      interruptedAt[point] += count;
+    if (HasFailure()) return;
   }
   for (const Point point : {Point::ChunkWritten, Point::BeforeSync, Point::BeforeRename, Point::AfterRename})
     EXPECT_GE(interruptedAt[point], 50) << "point " << static_cast<int>(point) << " was seldom reached";

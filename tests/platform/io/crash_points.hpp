@@ -2,9 +2,17 @@
 // Simulated crashes in atomic writes, through the file layer's crash hook: while
 // a CrashPoints lives, every point an atomic write passes is recorded, and the
 // one chosen with crashAt throws SimulatedCrash, abandoning the write there.
+// interruptSaves drives a store through many saves cut short at random points.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <map>
 #include <optional>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "platform/io/files.hpp"
@@ -60,5 +68,63 @@ class CrashPoints {
   std::optional<std::size_t> crashAt_;
   std::optional<Files::WritePoint> crashKind_;
 };
+
+/// A store under test, seen through what interruptSaves needs of it.
+struct SavingStore {
+  std::function<void(int step)> change;  // a save's worth of changes, told apart by the step
+  std::function<std::string()> content;  // everything the store holds, as text
+  std::function<void()> save;            // writes the store
+  std::function<void()> restart;         // a new run of the program: the store is read again
+};
+
+/// Saves the store until `interruptions` saves were cut short, each at a random
+/// point of its write (one save in four is let through). After each
+/// interruption the program restarts, and the store must hold what the last
+/// completed save wrote, or what the interrupted one wrote once it got through
+/// its rename; now and then a restart checks a completed save as well. Returns
+/// how often each point was interrupted; stops at the first failure.
+inline std::map<Files::WritePoint, int> interruptSaves(CrashPoints& crashes, const SavingStore& store,
+                                                       int interruptions, std::mt19937& rng) {
+  std::map<Files::WritePoint, int> interruptedAt;
+  std::string completed = store.content();
+  std::size_t pointsOfLastWrite = 4;
+  for (int step = 1, interrupted = 0; interrupted < interruptions; ++step) {
+    store.change(step);
+    const std::string attempted = store.content();
+    crashes.clear();
+    // A point past the write's last lets the save through too.
+    if (rng() % 4 != 0) crashes.crashAt(rng() % (pointsOfLastWrite + 1));
+    try {
+      store.save();
+    } catch (const SimulatedCrash&) {
+      const Files::WritePoint point = crashes.passed().back();
+      ++interruptedAt[point];
+      ++interrupted;
+      store.restart();
+      const std::string loaded = store.content();
+      const std::string& expected = point == Files::WritePoint::AfterRename ? attempted : completed;
+      if (loaded != expected) {
+        const auto differ = std::mismatch(loaded.begin(), loaded.end(), expected.begin(), expected.end());
+        ADD_FAILURE() << "step " << step << ", interrupted at point " << crashes.passed().size() - 1
+                      << " (kind " << static_cast<int>(point) << "): the store holds "
+                      << (loaded == completed ? "the last completed save" : "what no save wrote")
+                      << "; it differs from the expected at character " << differ.first - loaded.begin();
+        return interruptedAt;
+      }
+      completed = loaded;
+      continue;
+    }
+    completed = attempted;
+    pointsOfLastWrite = crashes.passed().size();
+    if (rng() % 5 == 0) {
+      store.restart();
+      if (store.content() != completed) {
+        ADD_FAILURE() << "step " << step << ": a completed save is not what the store holds";
+        return interruptedAt;
+      }
+    }
+  }
+  return interruptedAt;
+}
 
 }  // namespace plat::testing

@@ -65,37 +65,14 @@ class PrefsCrashTest : public ::testing::Test {
 
 TEST_F(PrefsCrashTest, InterruptedSavesLoseNothingButThemselves) {
   std::mt19937 rng(4321);
-  std::map<Point, int> interruptedAt;
-  std::string completed = Content();
-  std::size_t pointsOfLastWrite = 4;
-  int step = 0;
-
-  for (int interrupted = 0; interrupted < 1000;) {
-    Change(++step, rng);
-    const std::string attempted = Content();
-    crashes.clear();
-    // One save in four is let through; a point past the write's last lets it through too.
-    if (rng() % 4 != 0) crashes.crashAt(rng() % (pointsOfLastWrite + 1));
-    try {
-      ASSERT_TRUE(Prefs::save());
-    } catch (const testing::SimulatedCrash&) {
-      const Point point = crashes.passed().back();
-      ++interruptedAt[point];
-      ++interrupted;
-      Restart();
-      const std::string loaded = Content();
-      ASSERT_EQ(loaded, point == Point::AfterRename ? attempted : completed)
-          << "step " << step << ": interrupted at point " << crashes.passed().size() - 1;
-      completed = loaded;
-      continue;
-    }
-    completed = attempted;
-    pointsOfLastWrite = crashes.passed().size();
-    if (rng() % 5 == 0) {
-      Restart();
-      ASSERT_EQ(Content(), completed) << "step " << step << ": a completed save is read";
-    }
-  }
+  const testing::SavingStore saving{
+      [&](int step) { Change(step, rng); },
+      Content,
+      [] { ASSERT_TRUE(Prefs::save()); },
+      [this] { Restart(); },
+  };
+  std::map<Point, int> interruptedAt = testing::interruptSaves(crashes, saving, 1000, rng);
+  if (HasFailure()) return;
   for (const Point point : {Point::ChunkWritten, Point::BeforeSync, Point::BeforeRename, Point::AfterRename})
     EXPECT_GE(interruptedAt[point], 50) << "point " << static_cast<int>(point) << " was seldom reached";
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(Prefs::filePath()) += ".corrupt"))
