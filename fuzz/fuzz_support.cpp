@@ -85,9 +85,6 @@ Run& setUpOnce() {
 void begin() {
   Run& r = setUpOnce();
   base::ProcessState::resetAll();
-  // What the game registers at start-up, before its first world.
-  Nuvak::NuvakEcsYondraIntegration::RegisterFrameworkTypes();
-  TheGame::Scripts::RegisterGameTypes();
   std::error_code ignored;
   for (const WrittenAsset& file : r.writtenAssets) {
     if (file.replaced)
@@ -102,6 +99,11 @@ void begin() {
   plat::AssetFolder::setPath(r.assets);
   if (!plat::ProjectSettings::loadFromText(r.projectSettings, "assets/project.json"))
     fail("the shipped project settings do not load");
+}
+
+void registerEntityTypes() {
+  Nuvak::NuvakEcsYondraIntegration::RegisterFrameworkTypes();
+  TheGame::Scripts::RegisterGameTypes();
 }
 
 const fs::path& dataFolder() { return setUpOnce().data; }

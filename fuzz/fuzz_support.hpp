@@ -3,8 +3,7 @@
 // input: the first call sets the process up once (the resets of every library
 // registered, the project's script and authoring types for authored data, the
 // log silenced, a temporary folder with a data folder and an asset folder,
-// removed at exit); every call returns all process-wide state to its start,
-// registers the component and tag types as the game does at start-up, and
+// removed at exit); every call returns all process-wide state to its start and
 // undoes what the previous input wrote. Nothing is written outside the
 // temporary folder, which lies in $TMPDIR.
 //
@@ -20,6 +19,11 @@ namespace fuzz {
 
 /// Starts an input: see above.
 void begin();
+
+/// Registers the entities' component and tag types as the game does at
+/// start-up, before its first world: for targets that load scenes, whose
+/// levels make worlds. After begin(), which forgets them.
+void registerEntityTypes();
 
 /// The persistent data folder (Files::persistentDataPath) of every input.
 const std::filesystem::path& dataFolder();

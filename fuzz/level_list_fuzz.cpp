@@ -10,6 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::begin();
+  fuzz::registerEntityTypes();
   fuzz::writeAsset("resources/DefLevelList.asset.json", fuzz::text(data, size));
   fuzz::checkLevelList();
   return 0;

@@ -13,6 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::begin();
+  fuzz::registerEntityTypes();
   fuzz::writeAsset("resources/DefLevelList.asset.json",
                    R"({"levels": [{"scenePath": ""}, {"scenePath": "Level01"}, {"scenePath": "Level02"},)"
                    R"( {"scenePath": "Level03"}]})");

@@ -14,6 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::begin();
+  fuzz::registerEntityTypes();
   constexpr std::string_view kTemplateLine = "\n#template\n";
   const std::string_view input = fuzz::text(data, size);
   const std::size_t split = input.find(kTemplateLine);

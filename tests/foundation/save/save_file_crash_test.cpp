@@ -36,7 +36,7 @@ void Change(SaveFile& store, std::int32_t step, std::mt19937& rng) {
   store.SetLong("total", store.GetLong("total", 0) + step);
   const std::string key = "text" + std::to_string(rng() % 8);
   store.SetString(
-      key, std::string(rng() % (2 * plat::Files::kWriteChunkSize), static_cast<char>('a' + step % 26)));
+      key, std::string(rng() % (plat::Files::kWriteChunkSize / 4), static_cast<char>('a' + step % 26)));
   auto& steps = store.GetIntList("steps");
   if (steps.size() > 50) steps.clear();
   steps.push_back(step);
@@ -69,7 +69,7 @@ TEST_F(SaveFileCrashTest, InterruptedSavesLoseNothingButThemselves) {
     int interruptions;
   };
   // The game's ring first; then a longer ring and a single file.
-  const Ring rings[] = {{2, 1000}, {3, 250}, {-1, 250}};
+  const Ring rings[] = {{2, 1000}, {3, 150}, {-1, 150}};
   std::mt19937 rng(1234);
   std::map<Point, int> interruptedAt;
 

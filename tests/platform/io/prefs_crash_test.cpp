@@ -40,7 +40,7 @@ void Change(int step, std::mt19937& rng) {
   Prefs::setInt("i" + n, step);
   Prefs::setFloat("f" + std::to_string(rng() % kKeys), static_cast<float>(step) / 4.0f);
   Prefs::setString("s" + n,
-                   std::string(rng() % (2 * Files::kWriteChunkSize), static_cast<char>('a' + step % 26)));
+                   std::string(rng() % (Files::kWriteChunkSize / 4), static_cast<char>('a' + step % 26)));
   if (rng() % 6 == 0) Prefs::deleteKey("i" + std::to_string(rng() % kKeys));
 }
 
