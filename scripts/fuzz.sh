@@ -21,7 +21,7 @@ bash scripts/install-deps.sh
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUV_FUZZ=ON \
   -DNUV_BUILD_TESTS=OFF -DNUV_BUILD_BENCH=OFF -DGAME_WITH_GL=OFF -DGAME_WITH_SDL=OFF >/dev/null
-cmake --build "$build" -j "${BUILD_JOBS:-$(nproc)}" --target fuzz_targets
+cmake --build "$build" -j "${BUILD_JOBS:-4}" --target fuzz_targets
 
 # target, largest input in bytes, time limit per input in seconds, dictionaries
 targets=(
