@@ -34,10 +34,10 @@ class System {
   /// Declares the filter and injected fields that HandleInjections fills.
   virtual void Fields(FieldVisitor&) {}
 
-  std::shared_ptr<NuvakLib::Coroutines::Routine> StartCoroutine(base::Enumerator routine) {
+  std::shared_ptr<::NuvakLib::Coroutines::Routine> StartCoroutine(base::Enumerator routine) {
     return coroutineManager.StartCoroutine(std::move(routine));
   }
-  void StopCoroutine(const std::shared_ptr<NuvakLib::Coroutines::Routine>& routine) {
+  void StopCoroutine(const std::shared_ptr<::NuvakLib::Coroutines::Routine>& routine) {
     coroutineManager.StopCoroutine(routine);
   }
   void StopAllCoroutines() { coroutineManager.StopAll(); }
@@ -53,7 +53,7 @@ class System {
 
   World* world = nullptr;
   SystemManager* manager = nullptr;
-  NuvakLib::Coroutines::CoroutineManager coroutineManager;
+  ::NuvakLib::Coroutines::CoroutineManager coroutineManager;
   bool active = true;
 
  private:

@@ -13,6 +13,13 @@ struct CameraMovementComp : Nuvak::Ecs::IComponent {
   float remainingDistance = 0.0f;
   /// A speed factor (ControllerComp.camMoveDuration).
   float speed = 0.0f;
+
+  template <class V>
+  void fields(V& v) {
+    v("spline", spline);
+    v("remainingDistance", remainingDistance);
+    v("speed", speed);
+  }
 };
 
 }  // namespace TheGame::Scripts

@@ -13,6 +13,12 @@ struct CollectibleComp : Nuvak::Ecs::IComponent {
   std::int32_t value = 0;
   /// The coin's visual centre in its local frame.
   plat::Vector3 pivotLocalPos;
+
+  template <class V>
+  void fields(V& v) {
+    v("value", value);
+    v("pivotLocalPos", pivotLocalPos);
+  }
 };
 
 }  // namespace TheGame::Scripts

@@ -20,6 +20,14 @@ struct CollectibleUIComp : Nuvak::Ecs::IComponent {
   /// The number shown.
   std::int32_t nCurrentCollected = 0;
   NuvakLib::Utils::Timer scaleEffectTimer;
+
+  template <class V>
+  void fields(V& v) {
+    v("collectibleIconRectTransform", collectibleIconRectTransform);
+    v("textRectTransform", textRectTransform);
+    v("collectibleText", collectibleText);
+    v("scaleEffectDuration", scaleEffectDuration);
+  }
 };
 
 }  // namespace TheGame::Scripts

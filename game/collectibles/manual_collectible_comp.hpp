@@ -12,6 +12,13 @@ struct ManualCollectibleComp : Nuvak::Ecs::IComponent {
   std::int32_t value = 0;
   plat::Vector3 pivotLocalPos;
   bool isAdded = false;
+
+  template <class V>
+  void fields(V& v) {
+    v("value", value);
+    v("pivotLocalPos", pivotLocalPos);
+    v("isAdded", isAdded);
+  }
 };
 
 }  // namespace TheGame::Scripts

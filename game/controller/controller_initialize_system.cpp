@@ -9,16 +9,15 @@
 #include "ecs/world.hpp"
 #include "game/building/building_creator_mono.hpp"
 #include "game/capture/cpi_cam_comp.hpp"
+#include "game/capture/hook_activator.hpp"
 #include "game/game_exception.hpp"
 #include "game/level_end_panels/percentage_comp.hpp"
-#include "game/rope/rope_verlet_comp.hpp"
-#include "game/shooter/rope_parent_comp.hpp"
+#include "game/shooter/hook_layout.hpp"
 #include "game/shooter/shooter_comp.hpp"
 #include "game/shooter/shooter_movement_comp.hpp"
 #include "game/upgrades/upgrade_table.hpp"
 #include "game/upgrades/upgrades_data.hpp"
 #include "platform/core/find_objects.hpp"
-#include "platform/demolition/demolition_activator.hpp"
 #include "platform/demolition/demolition_sound.hpp"
 #include "platform/physics/rigidbody.hpp"
 #include "platform/render/camera.hpp"
@@ -35,8 +34,6 @@ namespace EntityExtensions = Nuvak::NuvakEcsYondraIntegration::EntityExtensions;
 namespace {
 
 constexpr int FirstCameraStop = 3;
-constexpr float HookSpacing = 2.25f;
-constexpr float HookHeight = 0.15f;
 const plat::Vector3 MountedHookPosition{0.0f, 0.0f, 0.5f};
 
 // The table entry of a saved level; a level past the table is logged and clamped.
@@ -137,10 +134,7 @@ void ControllerInitializeSystem::SetUpShooter(Entity controller, const Controlle
   std::vector<Entity> hooks;
   for (int i = 0; i < c.hookCount; ++i) {
     const Entity hook = GameObjectEntity::CreateEntityRecursive(*world, *c.ropePrefab);
-    if (i > 0)
-      EntityExtensions::GetTransform(hook).setPositionAndRotation(
-          p + t.right() * (HookSpacing * static_cast<float>(i)) + t.up() * HookHeight,
-          plat::Quaternion::euler(90.0f, 0.0f, 0.0f));
+    if (i > 0) HookLayout::PlaceSpareHook(EntityExtensions::GetTransform(hook), t, i);
     hooks.push_back(hook);
   }
 
@@ -155,11 +149,7 @@ void ControllerInitializeSystem::SetUpShooter(Entity controller, const Controlle
   mc.gunModel = sc.gunModel;
 
   for (const Entity hook : hooks) {
-    auto& rope = hook.GetComponent<RopeParentComp>().verletEntity.GetComponent<RopeVerlet::RopeVerletComp>();
-    rope.endPointTransform = sc.ropeEndTransform;
-    rope.secondTransform = sc.ropeSecondTrans;
-    rope.thirdTransform = sc.ropeThirdTrans;
-    rope.fourthTransform = sc.ropeFourthTrans;
+    HookLayout::WireRopeToGun(hook, sc);
     sc.ropes.push_back(hook);
   }
 
@@ -177,14 +167,9 @@ void ControllerInitializeSystem::AddCaptureModeActivators(const ControllerComp& 
   for (const plat::Ref<GameObjectEntity>& shooter : levelSettings->shooters) {
     if (!shooter) continue;
     const auto& ropes = shooter->entity.GetComponent<ShooterComp>().ropes;
-    for (int i = 0; i < c.hookCount && i < static_cast<int>(ropes.size()); ++i) {
-      auto& activator = EntityExtensions::GetGameObject(ropes[static_cast<std::size_t>(i)])
-                            .addComponent<plat::DemolitionActivator>();
-      activator.type = plat::DemolitionActivator::ActivatorType::OnTriggerEnter;
-      activator.shape = plat::DemolitionActivator::Shape::Sphere;
-      activator.radius = c.destructionRadius;
-      activator.demolishCluster = true;
-    }
+    for (int i = 0; i < c.hookCount && i < static_cast<int>(ropes.size()); ++i)
+      cpiScripts::AddHookActivator(EntityExtensions::GetGameObject(ropes[static_cast<std::size_t>(i)]),
+                                   c.destructionRadius);
   }
 }
 

@@ -14,6 +14,9 @@ struct LevelState {
   std::int32_t nCollectedCurrency = 0;
   /// Every fragment of the played building, filled at level set-up.
   std::vector<plat::Ref<plat::Transform>> fragments;
+  /// A result screen or level-end panel has paid out and is loading the next
+  /// level (or this one again): the scene's later clicks do nothing.
+  bool levelExitStarted = false;
 };
 
 }  // namespace TheGame::Scripts

@@ -31,6 +31,20 @@ struct RewardedComp : Nuvak::Ecs::IComponent {
   plat::Ref<plat::Text> coinCountTxt;
   /// The plain-coins button.
   plat::Ref<Nuvak::NuvakEcsYondraIntegration::GameObjectEntity> coinCountBtn;
+
+  /// The authored fields; RewardedSerialized sets the rest.
+  template <class V>
+  void fields(V& v) {
+    v("arrowAnimator", arrowAnimator);
+    v("multiplierBtnEntity", multiplierBtnEntity);
+    v("arrow", arrow);
+    v("arrowContainer", arrowContainer);
+    v("continueBtnDuration", continueBtnDuration);
+    v("multiplierBtnTxt", multiplierBtnTxt);
+    v("multiplierBtnCoinCountTxt", multiplierBtnCoinCountTxt);
+    v("coinCountTxt", coinCountTxt);
+    v("coinCountBtn", coinCountBtn);
+  }
 };
 
 }  // namespace TheGame::Scripts

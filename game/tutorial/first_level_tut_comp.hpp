@@ -19,6 +19,16 @@ struct FirstLevelTutComp : Nuvak::Ecs::IComponent {
   plat::Ref<plat::RectTransform> canvasRect;
   /// The destruction radius during the tutorial.
   float radius = 0.0f;
+
+  /// The authored fields; the controller is the scene's.
+  template <class V>
+  void fields(V& v) {
+    v("tutorialUIHand", tutorialUIHand);
+    v("tutorialUIHoleContainer", tutorialUIHoleContainer);
+    v("tutorialPoint", tutorialPoint);
+    v("canvasRect", canvasRect);
+    v("radius", radius);
+  }
 };
 
 }  // namespace TheGame::Scripts

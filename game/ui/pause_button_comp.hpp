@@ -13,6 +13,11 @@ struct PauseButtonComp : Nuvak::Ecs::IComponent {
   plat::Ref<plat::RectTransform> pauseMenuContainer;
   /// The level state to return to.
   std::int32_t oldState = 0;
+
+  template <class V>
+  void fields(V& v) {
+    v("pauseMenuContainer", pauseMenuContainer);
+  }
 };
 
 }  // namespace TheGame::Scripts

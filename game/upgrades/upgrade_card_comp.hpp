@@ -26,6 +26,18 @@ struct UpgradeCardComp : Nuvak::Ecs::IComponent {
   plat::Ref<plat::UiTextMesh> btnMaxTxt;
   plat::Ref<plat::UiTextMesh> levelTxt;
   Nuvak::Ecs::Entity panelEntity;
+
+  template <class V>
+  void fields(V& v) {
+    v("upgradeName", upgradeName);
+    v("upgradeScriptable", upgradeScriptable);
+    v("btnGoe", btnGoe);
+    v("buyInfo", buyInfo);
+    v("adInfo", adInfo);
+    v("costTxt", costTxt);
+    v("btnMaxTxt", btnMaxTxt);
+    v("levelTxt", levelTxt);
+  }
 };
 
 }  // namespace TheGame::Scripts

@@ -20,6 +20,16 @@ struct UpgradePanelComp : Nuvak::Ecs::IComponent {
   plat::Color defaultColor;
   plat::Color disabledColor;
   plat::Color btnDefaultColor;
+
+  /// The authored fields; the cards come from UpgradePanelSerialized.
+  template <class V>
+  void fields(V& v) {
+    v("upgradeSound", upgradeSound);
+    v("soundVolume", soundVolume);
+    v("defaultColor", defaultColor);
+    v("disabledColor", disabledColor);
+    v("btnDefaultColor", btnDefaultColor);
+  }
 };
 
 }  // namespace TheGame::Scripts

@@ -100,7 +100,8 @@ class FieldVisitor {
   /// (empty when the enum declares none).
   virtual void visitEnum(std::string_view, int& /*value*/, std::span<const std::string_view> /*names*/) {}
   virtual void visitRef(std::string_view, UntypedRef&, const RefType&) {}
-  /// `asset` must end up null or of dynamic type `type`.
+  /// `asset` must end up null, of dynamic type `type` or of a kind of it
+  /// (AssetRegistry::addKind).
   virtual void visitAsset(std::string_view, std::shared_ptr<Asset>& /*asset*/,
                           const std::type_info& /*type*/) {}
   /// A nested object; false skips its fields (and endObject).

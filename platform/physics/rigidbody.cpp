@@ -64,6 +64,12 @@ void Rigidbody::setUseGravity(bool useGravity) {
 void Rigidbody::setIsKinematic(bool kinematic) {
   if (kinematic == isKinematic_) return;
   isKinematic_ = kinematic;
+  // A kinematic body's motion comes from its transform, not from a velocity of
+  // its own: made dynamic, it starts at rest, as in the engine.
+  if (!kinematic) {
+    record_->rb->setLinearVelocity(btVector3(0, 0, 0));
+    record_->rb->setAngularVelocity(btVector3(0, 0, 0));
+  }
   if (record_->registered) PhysicsScene::instance().structureChanged(*this);
 }
 

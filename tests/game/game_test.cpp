@@ -61,6 +61,7 @@ void GameTest::SetUp() {
   std::filesystem::create_directories(assets.path() / "resources");
   std::filesystem::copy_file(SourceDir / "assets/resources/LoadingPopup.prefab.json",
                              assets.path() / "resources/LoadingPopup.prefab.json");
+  std::filesystem::copy(SourceDir / "assets/animators", assets.path() / "animators");
 }
 
 void GameTest::TearDown() {
@@ -90,6 +91,10 @@ void GameTest::WriteLevelList(const std::vector<std::string>& scenes) const {
 
 void GameTest::WriteRemoteConfig(const plat::Json& values) const {
   WriteText(data.path() / "remote_config.json", values.dump());
+}
+
+void GameTest::WriteAsset(const std::string& relativePath, const std::string& text) const {
+  WriteText(assets.path() / relativePath, text);
 }
 
 plat::Json& GameTest::Node(plat::Json& scene, std::string_view id) {

@@ -3,8 +3,9 @@
 // reset, the framework's and the game's types registered, empty data and asset
 // folders, the project's layers, and the small level of tests/game/fixtures
 // (a building of two box walls, two shooters, a camera spline of two curves,
-// the hook and shooter templates) copied into the asset folder. Tests change
-// the level scene through its JSON before loading it.
+// the hook and shooter templates) copied into the asset folder with the
+// game's animator controllers. Tests change the level scene through its JSON
+// before loading it.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,8 @@ class GameTest : public plat::testkit::EngineTest {
   void WriteLevelList(const std::vector<std::string>& scenes) const;
   /// The remote configuration the publisher's stand-in reads.
   void WriteRemoteConfig(const plat::Json& values) const;
+  /// Writes a file of the asset folder ("prefabs/Coin.prefab.json", "audio/Coin.clip.json").
+  void WriteAsset(const std::string& relativePath, const std::string& text) const;
 
   /// The scene node with this id (at any depth); fails the test when there is none.
   static plat::Json& Node(plat::Json& scene, std::string_view id);

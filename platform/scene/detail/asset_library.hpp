@@ -18,6 +18,11 @@ class AssetLibrary {
   /// bad, leads back to itself (see LoadScope), or was loaded before as another
   /// class.
   static std::shared_ptr<Asset> load(const std::string& file, const std::string& name, const AssetType& type);
+  /// The same for a field of an abstract class: the file names the kind of
+  /// `kindOf` to make in its member "type" (AssetRegistry::addKind). Throws
+  /// AuthoredDataError as load does, and when "type" names no kind of it.
+  static std::shared_ptr<Asset> loadKind(const std::string& file, const std::string& name,
+                                         const std::type_info& kindOf);
   /// The asset of a "PREFIX:NAME" reference, made by the prefix's loader on
   /// first use. Null with `problem` set when the loader makes none.
   static std::shared_ptr<Asset> loadReference(const std::string& reference, std::string_view name,

@@ -163,10 +163,11 @@ GameObject& SceneReader::readTemplate(const Json& document) {
   return root;
 }
 
-void SceneReader::readAsset(const Json& document, Asset& asset, const AssetType& type) {
+void SceneReader::readAsset(const Json& document, Asset& asset, const AssetType& type,
+                            std::span<const std::string_view> handled) {
   if (!document.is_object()) fail("", "an asset is an object of its fields");
   for (JsonFieldReader::Pass pass : {JsonFieldReader::Pass::Values, JsonFieldReader::Pass::References}) {
-    JsonFieldReader reader(document, source_, "", type.name, *this, pass);
+    JsonFieldReader reader(document, source_, "", type.name, *this, pass, handled);
     type.visitFields(asset, reader);
     reader.finish();
   }
@@ -501,12 +502,13 @@ std::shared_ptr<Asset> SceneReader::resolveAsset(std::string_view text, const st
   std::shared_ptr<Asset> asset;
   if (prefix == "asset") {
     const AssetType* assetType = AssetRegistry::find(type);
-    if (assetType == nullptr) {
+    if (assetType == nullptr && !AssetRegistry::hasKinds(type)) {
       problem = "the asset class of this field is not registered";
       return nullptr;
     }
     try {
-      asset = AssetLibrary::load(name + ".asset.json", name, *assetType);
+      asset = assetType != nullptr ? AssetLibrary::load(name + ".asset.json", name, *assetType)
+                                   : AssetLibrary::loadKind(name + ".asset.json", name, type);
     } catch (const AuthoredDataError& e) {
       problem = "cannot load asset \"" + name + "\": " + e.what();
       return nullptr;
@@ -522,7 +524,7 @@ std::shared_ptr<Asset> SceneReader::resolveAsset(std::string_view text, const st
     return nullptr;
   }
   const Asset& made = *asset;
-  if (typeid(made) != type) {
+  if (!AssetRegistry::fits(typeid(made), type)) {
     problem = "\"" + std::string(text) + "\" is not of the field's asset class";
     return nullptr;
   }

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,7 +45,9 @@ class SceneReader final : public ReferenceResolver {
   /// An object template: one node.
   GameObject& readTemplate(const Json& document);
   /// An asset: an object of the asset's fields.
-  void readAsset(const Json& document, Asset& asset, const AssetType& type);
+  /// `handled` members of the document are the caller's.
+  void readAsset(const Json& document, Asset& asset, const AssetType& type,
+                 std::span<const std::string_view> handled = {});
 
   /// Keeps what was built.
   void commit() { committed_ = true; }

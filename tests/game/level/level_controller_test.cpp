@@ -68,6 +68,7 @@
 #include "platform/core/destroy.hpp"
 #include "platform/core/find_objects.hpp"
 #include "platform/core/scene_registry.hpp"
+#include "platform/io/prefs.hpp"
 #include "platform/sdk/sdk.hpp"
 #include "platform/testkit/scene_builder.hpp"
 #include "platform/ui/ui_event_system.hpp"
@@ -250,6 +251,9 @@ TEST_F(LevelControllerTest, ACaptureModeLevelSwapsInItsElevenSystems) {
 }
 
 TEST_F(LevelControllerTest, TheSharedObjectsAreInjectedAndTheLevelStartsInStart) {
+  // A returning player: the level waits in Start for its start screen (on the
+  // very first level start the start screen moves it to Game at once).
+  plat::Prefs::setInt("popup_first_launch", 1);
   WriteProbed("Probed");
   Load("Probed");
   const LevelController& host = Host();

@@ -128,6 +128,20 @@ TEST_F(RigidbodyTest, KinematicSwitchAtRunTimeHandsTheBodyToGravity) {
   EXPECT_NEAR(rb.transform().position().y, 5.0f - 9.81f * dt * dt * 55.0f, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, AKinematicBodyMovedByItsTransformStartsAtRestWhenMadeDynamic) {
+  Physics::setGravity(Vector3::zero());
+  Rigidbody& rb = body(box("Hook", {0, 0, 0}));
+  rb.setIsKinematic(true);
+  for (int i = 1; i <= 5; ++i) {
+    rb.transform().setPosition({0.5f * static_cast<float>(i), 0, 0});
+    Physics::simulate(dt);
+  }
+  rb.setIsKinematic(false);
+  steps(10);
+  EXPECT_EQ(rb.velocity(), Vector3::zero());
+  EXPECT_NEAR(rb.transform().position().x, 2.5f, 1e-5f) << "it stays where its last move put it";
+}
+
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsADynamicBody) {
   Physics::setGravity(Vector3::zero());
   Rigidbody& rb = body(sphere("Ball", {0, 0, 0}, 0.5f));

@@ -302,6 +302,88 @@ TEST_F(ReaderTest, PrefixedAssetReferencesGoThroughTheirLoader) {
   AssetRegistry::addLoader("list", {});
 }
 
+// An abstract asset class and two kinds of it, named by their files.
+struct Shape : Asset {
+  virtual float area() const = 0;
+};
+struct Square : Shape {
+  float side = 1.0f;
+  float area() const override { return side * side; }
+  template <class V>
+  void fields(V& v) {
+    v("side", side);
+  }
+};
+struct Strip : Shape {
+  float length = 1.0f;
+  float width = 1.0f;
+  float area() const override { return length * width; }
+  template <class V>
+  void fields(V& v) {
+    v("length", length);
+    v("width", width);
+  }
+};
+class ShapeUser : public Component {
+ public:
+  std::shared_ptr<Shape> shape;
+  template <class V>
+  void fields(V& v) {
+    v("shape", shape);
+  }
+};
+
+TEST_F(ReaderTest, AnAbstractAssetFieldTakesTheKindItsFileNames) {
+  ComponentRegistry::add<ShapeUser>("ShapeUser");
+  AssetRegistry::addKind<Shape, Square>();
+  AssetRegistry::addKind<Shape, Strip>();
+  write("shapes/Big.asset.json", R"({"type": "Square", "side": 3})");
+  write("shapes/Long.asset.json", R"({"type": "Strip", "length": 4, "width": 0.5})");
+  write("scenes/Shapes.scene.json", R"([
+    {"name": "A", "components": [{"type": "ShapeUser", "shape": "asset:shapes/Big"}]},
+    {"name": "B", "components": [{"type": "ShapeUser", "shape": "asset:shapes/Long"}]},
+    {"name": "C", "components": [{"type": "ShapeUser", "shape": "asset:shapes/Big"}]}
+  ])");
+  ASSERT_TRUE(SceneManager::loadScene("Shapes"));
+  const auto& a = findNamed("A")->getComponent<ShapeUser>()->shape;
+  const auto& b = findNamed("B")->getComponent<ShapeUser>()->shape;
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(dynamic_cast<const Square*>(a.get()), nullptr);
+  EXPECT_EQ(a->area(), 9.0f);
+  EXPECT_NE(dynamic_cast<const Strip*>(b.get()), nullptr);
+  EXPECT_EQ(b->area(), 2.0f);
+  EXPECT_EQ(findNamed("C")->getComponent<ShapeUser>()->shape, a) << "one file, one asset";
+
+  struct Case {
+    const char* what;
+    const char* file;
+    std::vector<const char*> problem;
+  };
+  const Case cases[] = {
+      {"no type", R"({"side": 2})", {"/type", "expected the name of a kind of Shape"}},
+      {"a type that is no kind", R"({"type": "LevelList"})", {"\"LevelList\" is no kind of Shape"}},
+      {"a member the kind lacks", R"({"type": "Square", "width": 2})", {"/width", "unknown member"}},
+      {"not an object", R"([1])", {"expected the name of a kind of Shape"}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    log().clear();
+    const std::string name = "shapes/Bad" + std::to_string(n++);
+    write(name + ".asset.json", c.file);
+    write("scenes/Bad.scene.json",
+          R"([{"components": [{"type": "ShapeUser", "shape": "asset:)" + name + R"("}]}])");
+    EXPECT_FALSE(SceneManager::loadScene("Bad")) << c.what;
+    EXPECT_TRUE(log().contains("/0/components/0/shape")) << c.what;
+    for (const char* part : c.problem) EXPECT_TRUE(log().contains(part)) << c.what << ": " << part;
+  }
+
+  // A field of a concrete class still takes its own class only.
+  log().clear();
+  write("scenes/Bad.scene.json", R"([{"components": [{"type": "Holder", "levels": "asset:shapes/Big"}]}])");
+  EXPECT_FALSE(SceneManager::loadScene("Bad"));
+  EXPECT_TRUE(log().contains("already loaded as another asset class"));
+}
+
 // Each bad file fails the load with one error naming the file and the member;
 // the old scene stays as it was and nothing of the new one is left or woken.
 TEST_F(ReaderTest, BadFilesFailCleanlyNamingFileAndMember) {

@@ -68,6 +68,31 @@ TEST_F(LocalStandInsTest, ReviewFlowsCompleteNextFrameWithTheirErrorCodes) {
   }
 }
 
+TEST_F(LocalStandInsTest, ReviewFlowsTakeTheSetNumberOfFramesAndAreJournaled) {
+  LocalStoreReview& review = Sdk::localStoreReview();
+  for (const int set : {0, 1, 3}) {
+    SdkJournal::resetForTests();
+    review.frames = set;
+    review.launchError = 5;
+    const int expected = set < 1 ? 1 : set;
+    const auto request = review.requestReviewFlow();
+    for (int f = 1; f < expected; ++f) {
+      frames(1);
+      EXPECT_FALSE(request->isDone()) << set << " frames, after " << f;
+    }
+    frames(1);
+    ASSERT_TRUE(request->isDone()) << set;
+    const auto launch = review.launchReviewFlow(*request);
+    frames(expected);
+    ASSERT_TRUE(launch->isDone()) << set;
+    EXPECT_EQ(launch->error(), 5);
+    EXPECT_EQ(SdkJournal::callsOf("storeReview"),
+              (std::vector<std::string>{"requestReviewFlow", "requestReviewFlowDone", "launchReviewFlow",
+                                        "launchReviewFlowDone"}));
+    EXPECT_EQ(SdkJournal::entriesOf("storeReview").back().data, (Json{{"error", 5}}));
+  }
+}
+
 TEST_F(LocalStandInsTest, HapticsAreOffUnlessSaidAndRecordEveryPulse) {
   LocalHaptics& haptics = Sdk::localHaptics();
   EXPECT_FALSE(haptics.isSupported());
