@@ -66,10 +66,12 @@ Run& setUpOnce() {
   std::atexit(removeRunFolder);
   run->data = run->root / "data";
   run->assets = run->root / "assets";
-  // The shipped assets, and the game tests' level with the templates it instances.
+  // The shipped assets, and the game tests' level with the templates it
+  // instances; the level's own copies of shipped files win, as in its tests.
   const fs::path source(NUV_SOURCE_DIR);
   fs::copy(source / "assets", run->assets, fs::copy_options::recursive);
-  fs::copy(source / "tests/game/fixtures", run->assets, fs::copy_options::recursive);
+  fs::copy(source / "tests/game/fixtures", run->assets,
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   run->projectSettings = readFile(source / "assets/project.json");
 
   TheGame::Scripts::registerGameProcessResets();
