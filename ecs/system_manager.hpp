@@ -40,6 +40,15 @@ class SystemManager {
     AddInjection(Injection::Of(object));
   }
 
+  /// The first registered system that is a T (of type T or derived from it),
+  /// in registration order; null when there is none.
+  template <class T>
+  T* GetSystem() const {
+    for (const std::unique_ptr<System>& system : systems)
+      if (auto* found = dynamic_cast<T*>(system.get())) return found;
+    return nullptr;
+  }
+
   /// Binds every declared filter (equal masks share one query) and fills every injected field.
   void HandleInjections();
 

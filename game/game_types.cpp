@@ -16,11 +16,14 @@
 #include "game/capture/cpi_detection_fix_comp.hpp"
 #include "game/capture/cpi_pull_tag.hpp"
 #include "game/capture/cpi_ragdoll_comp.hpp"
+#include "game/capture/cpi_ragdoll_person_serialized.hpp"
 #include "game/capture/cpi_ragdoll_person_tag.hpp"
+#include "game/capture/cpi_ragdoll_serialized.hpp"
 #include "game/capture/cpi_reload_comp.hpp"
 #include "game/capture/cpi_transition_level_end_tag.hpp"
 #include "game/capture/rope_pull_check_comp.hpp"
 #include "game/capture/run_person_comp.hpp"
+#include "game/capture/run_person_serialized.hpp"
 #include "game/collectibles/collectible_canvas_target_tag.hpp"
 #include "game/collectibles/collectible_comp.hpp"
 #include "game/collectibles/collectible_serialized.hpp"
@@ -170,6 +173,9 @@ void RegisterGameScriptTypes() {
   ComponentRegistry::add<PullTestMono>("PullTestMono");
   ComponentRegistry::add<DestructionTest::ParentRigidMono>("ParentRigidMono");
   ComponentRegistry::add<TrWind>("TrWind");
+  ComponentRegistry::add<cpiScripts::CpiRagdollSerialized>("CpiRagdollSerialized");
+  ComponentRegistry::add<cpiScripts::CpiRagdollPersonSerialized>("CpiRagdollPersonSerialized");
+  ComponentRegistry::add<cpiScripts::RunPersonSerialized>("RunPersonSerialized");
   // The upgrade kinds fill a card's upgrade field; their files name the kind.
   plat::AssetRegistry::addKind<UpgradeScriptable, HookUpgrade>();
   plat::AssetRegistry::addKind<UpgradeScriptable, IncomeUpgrade>();

@@ -161,7 +161,8 @@ void BM_DestroySystem1000(benchmark::State& state) {
   Nuvak::Ecs::DTime::deltaTime = 0.0f;
   auto level = Level::With<Systems::DestroySystem>();
   const Entity camera = GameObjectEntity::CreateEntity(level->world);
-  plat::Camera& lens = camera.GetComponent<TransformComp>().transform->gameObject().addComponent<plat::Camera>();
+  plat::Camera& lens =
+      camera.GetComponent<TransformComp>().transform->gameObject().addComponent<plat::Camera>();
   camera.AddComponent(Nuvak::CameraSystems::CameraComp{{}, lens});
   const Entity owner = GameObjectEntity::CreateEntity(level->world);
   for (int i = 0; i < 1000; ++i) {

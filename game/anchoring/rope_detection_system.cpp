@@ -24,14 +24,38 @@ namespace EntityExtensions = Nuvak::NuvakEcsYondraIntegration::EntityExtensions;
 void RopeDetectionSystem::FixedUpdate() {
   if (levelSettings->skipped) return;
   movingRopeFilter.ForEach([this](Entity hook, RopeMovementComp& m) {
-    const Vector3 p = EntityExtensions::GetTransform(hook).position();
-    const Vector3 dir = (m.endPos - p).normalized();
-    plat::RaycastHit hit;
-    if (plat::Physics::sphereCast(p, CastRadius, dir, hit, CastLength, DestructableMask()))
-      Anchor(hook, m, hit);
-    else if (Vector3::distance(p, m.endPos) <= ArrivalDistance)
-      Anchor(hook, m, m.hit);
+    if (const std::optional<plat::RaycastHit> hit =
+            Arrival(EntityExtensions::GetTransform(hook).position(), m))
+      Anchor(hook, m, *hit);
   });
+}
+
+std::optional<plat::RaycastHit> RopeDetectionSystem::Arrival(Vector3 position, const RopeMovementComp& m) {
+  const Vector3 dir = (m.endPos - position).normalized();
+  plat::RaycastHit hit;
+  if (plat::Physics::sphereCast(position, CastRadius, dir, hit, CastLength, DestructableMask())) return hit;
+  if (Vector3::distance(position, m.endPos) <= ArrivalDistance) return m.hit;
+  return std::nullopt;
+}
+
+ThrewRopeComp RopeDetectionSystem::AnchoredRope(Vector3 position, Entity shooter, const ShooterComp& sc,
+                                                const ControllerComp& c) {
+  ThrewRopeComp threw;
+  threw.controller = sc.controller;
+  threw.shooter = shooter;
+  threw.pullDistance =
+      Vector3::distance(EntityExtensions::GetTransform(shooter).position(), position) + RopeSlack;
+  threw.pullingShards = plat::Physics::overlapSphere(position, c.destructionRadius, DestructableMask());
+  threw.pullHarsh = false;
+  return threw;
+}
+
+void RopeDetectionSystem::AddSpringHinge(plat::GameObject& hook, plat::Rigidbody* body) {
+  auto& joint = hook.addComponent<plat::HingeJoint>();
+  joint.setConnectedBody(body);
+  joint.setUseSpring(true);
+  joint.setSpring({HingeSpring, HingeDamper, 0.0f});
+  joint.setEnableCollision(true);
 }
 
 void RopeDetectionSystem::Anchor(Entity hook, const RopeMovementComp& m, const plat::RaycastHit& hit) {
@@ -44,27 +68,12 @@ void RopeDetectionSystem::Anchor(Entity hook, const RopeMovementComp& m, const p
   sc.ropeCount += 1;
 
   plat::Transform& transform = EntityExtensions::GetTransform(hook);
-  const Vector3 position = transform.position();
-  std::vector<plat::Ref<plat::Collider>> caught =
-      plat::Physics::overlapSphere(position, c.destructionRadius, DestructableMask());
-
-  ThrewRopeComp threw;
-  threw.controller = sc.controller;
-  threw.shooter = m.shooter;
-  threw.pullDistance =
-      Vector3::distance(EntityExtensions::GetTransform(m.shooter).position(), position) + RopeSlack;
-  threw.pullingShards = caught;
-  threw.pullHarsh = false;
+  ThrewRopeComp threw = AnchoredRope(transform.position(), m.shooter, sc, c);
+  std::vector<plat::Ref<plat::Collider>>& hooked = levelSettings->building->hookedCols;
+  hooked.insert(hooked.end(), threw.pullingShards.begin(), threw.pullingShards.end());
   hook.AddComponent(std::move(threw));
 
-  auto& joint = transform.gameObject().addComponent<plat::HingeJoint>();
-  joint.setConnectedBody(hit.collider ? hit.collider->attachedRigidbody() : nullptr);
-  joint.setUseSpring(true);
-  joint.setSpring({HingeSpring, HingeDamper, 0.0f});
-  joint.setEnableCollision(true);
-
-  std::vector<plat::Ref<plat::Collider>>& hooked = levelSettings->building->hookedCols;
-  hooked.insert(hooked.end(), caught.begin(), caught.end());
+  AddSpringHinge(transform.gameObject(), hit.collider ? hit.collider->attachedRigidbody() : nullptr);
 
   if (auto* haptics = Services::VibrationManager::Instance()) haptics->PlayGemReceived();
 

@@ -10,10 +10,18 @@
 // caught colliders in the building's hookedCols. When the shooter's hooks are
 // all anchored the controller gets DestructionPermitTag.
 
+#include <optional>
+
 #include "ecs/filter.hpp"
 #include "ecs/system.hpp"
+#include "game/controller/controller_comp.hpp"
 #include "game/level/level_settings.hpp"
 #include "game/shooter/rope_movement_comp.hpp"
+#include "game/shooter/shooter_comp.hpp"
+#include "game/shooter/threw_rope_comp.hpp"
+#include "platform/core/game_object.hpp"
+#include "platform/physics/raycast_hit.hpp"
+#include "platform/physics/rigidbody.hpp"
 
 namespace TheGame::Scripts {
 
@@ -36,6 +44,17 @@ class RopeDetectionSystem : public Nuvak::Ecs::System {
   }
 
   void FixedUpdate() override;
+
+  /// Whether a flying hook at `position` has arrived, and with which hit: the
+  /// sphere cast's towards its end point, else the tap's once it is within
+  /// ArrivalDistance of that point. None while it flies on.
+  static std::optional<plat::RaycastHit> Arrival(plat::Vector3 position, const RopeMovementComp& m);
+  /// The rope of a hook anchored at `position`: the colliders within the
+  /// destruction radius on "Destructable" and the pull distance from its shooter.
+  static ThrewRopeComp AnchoredRope(plat::Vector3 position, Nuvak::Ecs::Entity shooter, const ShooterComp& sc,
+                                    const Controller::Components::ControllerComp& c);
+  /// Joins the hook by a spring hinge to the body (none: to its place in the world).
+  static void AddSpringHinge(plat::GameObject& hook, plat::Rigidbody* body);
 
  private:
   void Anchor(Nuvak::Ecs::Entity hook, const RopeMovementComp& m, const plat::RaycastHit& hit);

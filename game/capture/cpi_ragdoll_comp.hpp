@@ -14,6 +14,14 @@ struct CpiRagdollComp : Nuvak::Ecs::IComponent {
   plat::Ref<plat::Transform> rightLegPoint;
   plat::Ref<plat::Transform> leftLegPoint;
   float groundCheckDistance = 0.0f;
+
+  template <class V>
+  void fields(V& v) {
+    v("originalGoe", originalGoe);
+    v("rightLegPoint", rightLegPoint);
+    v("leftLegPoint", leftLegPoint);
+    v("groundCheckDistance", groundCheckDistance);
+  }
 };
 
 }  // namespace TheGame::Scripts::cpiScripts

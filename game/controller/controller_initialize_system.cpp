@@ -19,7 +19,6 @@
 #include "game/upgrades/upgrades_data.hpp"
 #include "platform/core/find_objects.hpp"
 #include "platform/demolition/demolition_sound.hpp"
-#include "platform/physics/rigidbody.hpp"
 #include "platform/render/camera.hpp"
 #include "shell/levels/custom_scene_manager.hpp"
 #include "shell/player/player_data.hpp"
@@ -34,7 +33,6 @@ namespace EntityExtensions = Nuvak::NuvakEcsYondraIntegration::EntityExtensions;
 namespace {
 
 constexpr int FirstCameraStop = 3;
-const plat::Vector3 MountedHookPosition{0.0f, 0.0f, 0.5f};
 
 // The table entry of a saved level; a level past the table is logged and clamped.
 template <class T>
@@ -130,36 +128,18 @@ void ControllerInitializeSystem::SetUpShooter(Entity controller, const Controlle
   const plat::Transform& t = shooter.transform();
   const plat::Vector3 p = t.position();
 
-  // All hooks first: their creation adds entities, the references below come after.
-  std::vector<Entity> hooks;
-  for (int i = 0; i < c.hookCount; ++i) {
-    const Entity hook = GameObjectEntity::CreateEntityRecursive(*world, *c.ropePrefab);
-    if (i > 0) HookLayout::PlaceSpareHook(EntityExtensions::GetTransform(hook), t, i);
-    hooks.push_back(hook);
-  }
+  // The hooks first: their creation adds entities, the references below come after.
+  std::vector<Entity> hooks = HookLayout::CreateHooks(*world, *c.ropePrefab, c.hookCount, s);
 
   auto& sc = s.GetComponent<ShooterComp>();
   sc.controller = controller;
-  sc.ropes.clear();
+  sc.ropes = std::move(hooks);
   auto& mc = s.GetComponent<ShooterMovementComp>();
   mc.startPos = p;
   mc.endPos = p - t.forward() * c.shooterMoveDistance;
   mc.moveTimer = NuvakLib::Utils::Timer(c.shooterMoveDuration);
   mc.characterModel = sc.characterModel;
   mc.gunModel = sc.gunModel;
-
-  for (const Entity hook : hooks) {
-    HookLayout::WireRopeToGun(hook, sc);
-    sc.ropes.push_back(hook);
-  }
-
-  // A hook count of 0 leaves nothing to mount.
-  if (sc.ropes.empty()) return;
-  plat::Transform& mounted = EntityExtensions::GetTransform(sc.ropes.front());
-  mounted.setParent(sc.ropeEndTransform.get(), true);
-  mounted.setLocalPosition(MountedHookPosition);
-  mounted.setLocalRotation(plat::Quaternion::identity());
-  if (auto* body = mounted.gameObject().getComponent<plat::Rigidbody>()) body->setIsKinematic(true);
 }
 
 void ControllerInitializeSystem::AddCaptureModeActivators(const ControllerComp& c) const {

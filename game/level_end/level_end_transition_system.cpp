@@ -1,11 +1,8 @@
 #include "game/level_end/level_end_transition_system.hpp"
 
-#include "bridge/extensions/entity_extensions.hpp"
-#include "ecs/d_time.hpp"
 #include "game/level_end/detail/spawn_coin.hpp"
 #include "game/level_end/level_complete_event.hpp"
 #include "game/level_end/level_failed_event.hpp"
-#include "platform/audio/audio_source.hpp"
 #include "shell/ads/ad_service.hpp"
 #include "shell/player/player_data.hpp"
 
@@ -13,7 +10,6 @@ namespace TheGame::Scripts {
 
 using Controller::Components::ControllerComp;
 using Services::Ads::AdService;
-namespace EntityExtensions = Nuvak::NuvakEcsYondraIntegration::EntityExtensions;
 
 void LevelEndTransitionSystem::Update() {
   if (!levelSettings->building) return;
@@ -30,14 +26,7 @@ void LevelEndTransitionSystem::Update() {
 }
 
 void LevelEndTransitionSystem::PayOut(ControllerComp& c) {
-  const Nuvak::Ecs::Entity coin =
-      detail::SpawnCoin(*world, *prefabReferences->coinEntity, c, *levelSettings->building, c.coinValue);
-  if (c.coinSoundTimer.Update(Nuvak::Ecs::DTime::deltaTime)) {
-    if (!coin.IsNull())
-      if (auto* audio = EntityExtensions::GetGameObject(coin).getComponent<plat::AudioSource>())
-        audio->play();
-    c.coinSoundTimer.Restart();
-  }
+  detail::SpawnPayoutCoin(*world, *prefabReferences->coinEntity, c, *levelSettings->building);
   if (--c.spawnCoinCount != 0) return;
   c.percentageBar->gameObject().setActive(false);
   if (c.isWin)

@@ -207,6 +207,24 @@ TEST_F(SystemManagerPhases, RegistrationDuringAPhaseIsRefused) {
   EXPECT_THROW(manager->AddSystem(std::make_unique<JournalSystem>("bad", journal), {-1}), EcsException);
 }
 
+TEST_F(SystemManagerPhases, GetSystemFindsTheFirstRegisteredSystemOfAType) {
+  std::vector<std::string> journal;
+  struct Other : System {};
+  struct Special : JournalSystem {
+    using JournalSystem::JournalSystem;
+  };
+  EXPECT_EQ(manager->GetSystem<JournalSystem>(), nullptr);
+  manager->AddSystem(std::make_unique<Other>());
+  auto& first = manager->AddSystem(std::make_unique<JournalSystem>("first", journal), {1, 2});
+  manager->AddSystem(std::make_unique<JournalSystem>("second", journal));
+  auto& special = manager->AddSystem(std::make_unique<Special>("special", journal));
+  EXPECT_EQ(manager->GetSystem<JournalSystem>(), &first);
+  EXPECT_EQ(manager->GetSystem<Special>(), &special);
+  EXPECT_EQ(manager->GetSystem<InjectedSystem>(), nullptr);
+  first.active = false;
+  EXPECT_EQ(manager->GetSystem<JournalSystem>(), &first) << "inactive systems are found too";
+}
+
 TEST_F(SystemManagerPhases, DTimeIsProcessWideAndOnlyTheHostWritesIt) {
   float seen = -1.0f;
   struct Reader : System {

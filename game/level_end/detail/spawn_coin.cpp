@@ -2,7 +2,10 @@
 
 #include "base/random.hpp"
 #include "bridge/authoring/game_object_entity.hpp"
+#include "bridge/extensions/entity_extensions.hpp"
+#include "ecs/d_time.hpp"
 #include "game/collectibles/manual_collectible_comp.hpp"
+#include "platform/audio/audio_source.hpp"
 #include "platform/math/quaternion.hpp"
 
 namespace TheGame::Scripts::detail {
@@ -25,6 +28,18 @@ Nuvak::Ecs::Entity SpawnCoin(Nuvak::Ecs::World& world, const plat::GameObject& c
   collectible.value = value;
   coin.AddComponent(collectible);
   return coin;
+}
+
+void SpawnPayoutCoin(Nuvak::Ecs::World& world, const plat::GameObject& coinTemplate,
+                     Controller::Components::ControllerComp& c,
+                     const plat::DemolitionConnectivity& building) {
+  const Nuvak::Ecs::Entity coin = SpawnCoin(world, coinTemplate, c, building, c.coinValue);
+  if (!c.coinSoundTimer.Update(Nuvak::Ecs::DTime::deltaTime)) return;
+  if (!coin.IsNull())
+    if (auto* audio = Nuvak::NuvakEcsYondraIntegration::EntityExtensions::GetGameObject(coin)
+                          .getComponent<plat::AudioSource>())
+      audio->play();
+  c.coinSoundTimer.Restart();
 }
 
 }  // namespace TheGame::Scripts::detail

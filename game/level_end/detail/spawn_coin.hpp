@@ -18,4 +18,10 @@ Nuvak::Ecs::Entity SpawnCoin(Nuvak::Ecs::World& world, const plat::GameObject& c
                              const Controller::Components::ControllerComp& c,
                              const plat::DemolitionConnectivity& building, std::int32_t value);
 
+/// One coin of the payout: SpawnCoin worth c.coinValue, whose audio source
+/// plays when c.coinSoundTimer, stepped by DTime::deltaTime, finishes; the
+/// timer then restarts.
+void SpawnPayoutCoin(Nuvak::Ecs::World& world, const plat::GameObject& coinTemplate,
+                     Controller::Components::ControllerComp& c, const plat::DemolitionConnectivity& building);
+
 }  // namespace TheGame::Scripts::detail
