@@ -8,6 +8,7 @@
 #include "platform/anim/animator_controller.hpp"
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_components.hpp"
+#include "platform/demolition/demolition_components.hpp"
 #include "platform/fx/fx_components.hpp"
 #include "platform/nav/nav_components.hpp"
 #include "platform/physics/physics_components.hpp"
@@ -76,6 +77,7 @@ void registerPlatformTypes() {
   registerAudioComponents();
   registerPhysicsComponents();
   registerPhysics2DComponents();
+  registerDemolitionComponents();
   registerNavComponents();
   registerPlatformAssetLoaders();
 }

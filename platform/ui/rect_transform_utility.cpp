@@ -33,6 +33,10 @@ bool worldPointOnPlane(const RectTransform& rect, Vector2 screenPoint, const Cam
 
 bool RectTransformUtility::screenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                               const Camera* camera, Vector2& localPoint) {
+  // Scaled flat on its x or y (a collapsed menu), the rectangle covers no point;
+  // its inverse would map a whole line of the screen into it.
+  const Vector3 scale = rect.lossyScale();
+  if (scale.x == 0.0f || scale.y == 0.0f) return false;
   Vector3 world;
   if (!worldPointOnPlane(rect, screenPoint, camera, world)) return false;
   localPoint = rect.inverseTransformPoint(world).xy();

@@ -14,7 +14,9 @@ class RectTransform;
 class RectTransformUtility {
  public:
   /// The point in the rectangle's local space (its pivot at the origin); false,
-  /// leaving localPoint as it was, when the point does not reach the rectangle's plane.
+  /// leaving localPoint as it was, when the point does not reach the rectangle's
+  /// plane, or the rectangle is scaled to nothing along its x or y (by itself or
+  /// a parent).
   static bool screenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
                                                  const Camera* camera, Vector2& localPoint);
   /// Whether the point falls inside the rectangle (edges at its minimum included,

@@ -14,18 +14,14 @@
 
 namespace plat {
 
-namespace {
-
-// The nearest active and enabled control on the element's object or above it.
-Selectable* controlOf(const Graphic* hit) {
+Selectable* UiEventSystem::controlAt(Vector2 screenPoint) {
+  const Graphic* hit = raycast(screenPoint);
   if (hit == nullptr) return nullptr;
   for (const Transform* t = &hit->transform(); t != nullptr; t = t->parent())
     for (Selectable* control : t->gameObject().getComponents<Selectable>())
       if (control->isActiveAndEnabled()) return control;
   return nullptr;
 }
-
-}  // namespace
 
 UiEventSystem* UiEventSystem::current() {
   std::erase_if(enabledSystems_, [](const Ref<UiEventSystem>& s) { return !s || !s->isActiveAndEnabled(); });
@@ -76,13 +72,13 @@ void UiEventSystem::setSelected(Selectable* selectable) {
 void UiEventSystem::process() {
   const Vector2 pointer = Input::mousePosition().xy();
   if (Input::getMouseButtonDown(0)) {
-    Selectable* target = controlOf(raycast(pointer));
+    Selectable* target = controlAt(pointer);
     pressed_ = target;
     setSelected(target);
     if (target != nullptr) target->onPointerDown();
   }
   if (Input::getMouseButtonUp(0)) {
-    Selectable* released = controlOf(raycast(pointer));
+    Selectable* released = controlAt(pointer);
     Selectable* pressed = pressed_.get();
     pressed_ = nullptr;
     if (pressed != nullptr && pressed->isActiveAndEnabled()) {

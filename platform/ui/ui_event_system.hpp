@@ -43,6 +43,9 @@ class UiEventSystem : public Behaviour {
 
   /// The top-most raycast-target graphic under the screen point, else null.
   static Graphic* raycast(Vector2 screenPoint);
+  /// The control a press at the screen point reaches: the nearest active and
+  /// enabled one on the top-most graphic's object or above it, else null.
+  static Selectable* controlAt(Vector2 screenPoint);
 
   /// The control last pressed (null when the last press hit none).
   Selectable* selected() const { return selected_.get(); }

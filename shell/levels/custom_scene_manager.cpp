@@ -127,6 +127,22 @@ void CustomSceneManager::LoadScene(const std::string& sceneName) {
   loader.addComponent<SceneLoaderMono>().sceneName = sceneName;
 }
 
+void CustomSceneManager::SceneLoadFailed(const std::string& sceneName) {
+  if (currentLevel < 1 || !changedLevelList) return;
+  const auto slots = static_cast<std::int32_t>(changedLevelList->levels.size());
+  const std::int32_t slot = FixLevelNumber(currentLevel, slots);
+  if (changedLevelList->levels[static_cast<std::size_t>(slot)].ScenePath() != sceneName) return;
+  const std::string level = "level " + std::to_string(currentLevel) + " (scene \"" + sceneName + "\")";
+  if (++failedLevelLoads >= slots) {
+    base::Log::error("[CustomSceneManager] " + level +
+                     " cannot be loaded either; no level of the list loads, so " + "the level flow stops");
+    return;
+  }
+  base::Log::error("[CustomSceneManager] " + level + " cannot be loaded; level " +
+                   std::to_string(currentLevel + 1) + " is loaded instead");
+  LoadNextLevel();
+}
+
 std::shared_ptr<LevelListScriptable> CustomSceneManager::DefaultLevelList() {
   std::shared_ptr<LevelListScriptable> list =
       plat::Resources::load<LevelListScriptable>(ResourcesPath::DefLevelList);

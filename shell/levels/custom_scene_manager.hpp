@@ -59,8 +59,20 @@ class CustomSceneManager {
   /// Loads a scene behind the loading popup (a new "SceneLoader" object).
   static void LoadScene(const std::string& sceneName);
 
+  /// The loader's report of a scene that could not be loaded (the scene manager
+  /// has logged why; the old scene stays). When it is the current level's scene,
+  /// the flow goes on with the next level (logged), at most once per slot of the
+  /// list in a row, so that a list of missing scenes ends (logged) instead of
+  /// loading for ever.
+  static void SceneLoadFailed(const std::string& sceneName);
+  /// The loader's report of a scene loaded.
+  static void SceneLoaded() { failedLevelLoads = 0; }
+  /// Level scenes that failed to load in a row.
+  static inline std::int32_t failedLevelLoads = 0;
+
   static void ResetForTests() {
     currentLevel = -1;
+    failedLevelLoads = 0;
     changedLevelList.reset();
     randomLevels.reset();
   }

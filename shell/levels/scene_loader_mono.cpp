@@ -48,6 +48,14 @@ base::Enumerator CustomSceneManager::SceneLoaderMono::start() {
     fill(load->progress() * 0.25f);
     co_yield nullptr;
   }
+  // A load that fails leaves the old scene active.
+  if (plat::SceneManager::activeScene().name != sceneName) {
+    if (popup) plat::destroy(popup->gameObject());
+    plat::destroy(gameObject());
+    CustomSceneManager::SceneLoadFailed(sceneName);
+    co_return;
+  }
+  CustomSceneManager::SceneLoaded();
 
   NuvakLib::Utils::Timer timer(FakeLoadingDuration);
   while (!timer.Update(plat::Time::deltaTime())) {

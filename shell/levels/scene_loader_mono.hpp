@@ -3,7 +3,8 @@
 // the load it starts; so does the popup, until the bar is full: the bar fills to
 // a quarter while the scene loads, then to the end over FakeLoadingDuration.
 // Without the popup template ("LoadingPopup" with a LoadingMono) the scene still
-// loads (logged).
+// loads (logged). A scene that cannot be loaded is reported to CustomSceneManager
+// (SceneLoadFailed) as the loader removes itself and its popup.
 
 #include <string>
 

@@ -25,8 +25,9 @@ class PlayerData {
   static NuvakLib::DataManagement::SaveFile& File();
   /// Opens the save file unless it is open.
   static void Load() { File(); }
-  /// Throws std::filesystem::filesystem_error when the disk refuses the write.
-  static void Save() { File().Save(); }
+  /// Writes the data. A disk that refuses the write is logged and the data stay
+  /// in memory (the next save tries again), so that play goes on; false then.
+  static bool Save();
   /// Deletes the saved files and empties the data.
   static void Reset() { File().Reset(); }
   static std::string Dump() { return File().Dump(); }

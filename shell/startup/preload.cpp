@@ -28,8 +28,9 @@ void Preload::UpdateVersion(std::int32_t fromVersion, std::int32_t) {
   if (fromVersion >= VersionLevelStartsFrom1) return;
   CustomSceneManager::SetLastUnlockedLevel(std::max(CustomSceneManager::LastUnlockedLevel(), 1));
   // Saved before the new version is: a run that ended before the next save would
-  // otherwise never migrate again and keep level 0 for good.
-  PlayerData::Save();
+  // otherwise never migrate again and keep level 0 for good. A refused write
+  // throws, so that the version is not raised.
+  PlayerData::File().Save();
 }
 
 void Preload::MigrateDataVersion() {

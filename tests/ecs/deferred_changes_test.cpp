@@ -96,7 +96,9 @@ TEST_F(DeferredChanges, ManyEntitiesMovingTheSameWayKeepEveryValueAndRunsOfOther
     EXPECT_EQ(e.GetComponent<HealthComp>().value, i);
     const int k = kind(i);
     ASSERT_EQ(e.HasComponent<PositionComp>(), k == 0) << i;
-    if (k == 0) EXPECT_FLOAT_EQ(e.GetComponent<PositionComp>().y, 1.0f) << i;
+    if (k == 0) {
+      EXPECT_FLOAT_EQ(e.GetComponent<PositionComp>().y, 1.0f) << i;
+    }
     ASSERT_EQ(e.HasComponent<ResourceComp>(), k != 1) << i;
     if (k != 1) {
       EXPECT_EQ(e.GetComponent<ResourceComp>().handle, i);

@@ -1,5 +1,6 @@
 #include "platform/scene/detail/json_field_reader.hpp"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
@@ -67,7 +68,7 @@ bool fitsInt32(std::int64_t value) {
 JsonFieldReader::JsonFieldReader(const Json& object, std::string_view source, std::string pointer,
                                  std::string_view owner, ReferenceResolver& resolver, Pass pass,
                                  std::span<const std::string_view> handled)
-    : source_(source), owner_(owner), resolver_(resolver), pass_(pass) {
+    : source_(source), owner_(owner), resolver_(resolver), pass_(pass), handled_(handled) {
   Context top{&object, std::move(pointer), std::vector<bool>(object.size(), false)};
   for (std::string_view name : handled) {
     if (const auto member = findMember(object, name)) top.used[member->second] = true;
@@ -97,6 +98,9 @@ const Json* JsonFieldReader::take(std::string_view name) {
     const std::size_t index = top.next++;
     return index < top.json->size() ? &(*top.json)[index] : nullptr;
   }
+  // The caller's own members ("type" of a component) are no field's value.
+  if (stack_.size() == 1 && std::find(handled_.begin(), handled_.end(), name) != handled_.end())
+    return nullptr;
   const auto member = findMember(*top.json, name);
   if (!member) return nullptr;
   top.used[member->second] = true;

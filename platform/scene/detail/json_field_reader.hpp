@@ -75,6 +75,7 @@ class JsonFieldReader final : public FieldVisitor {
   std::string owner_;
   ReferenceResolver& resolver_;
   Pass pass_;
+  std::span<const std::string_view> handled_;
   std::vector<Context> stack_;
 };
 

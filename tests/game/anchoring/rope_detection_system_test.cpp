@@ -91,7 +91,9 @@ TEST_F(RopeDetectionSystemTest, AHookAnchorsWhereTheCastMeetsTheBuildingAndCatch
   for (const auto& rigid : Settings().building->rigidList) {
     const plat::Collider* c = rigid->gameObject().getComponent<plat::Collider>();
     const plat::Bounds box = c->bounds();
-    if (Vector3::distance(box.center, at) < 2.0f) EXPECT_TRUE(isCaught(c)) << c->name();
+    if (Vector3::distance(box.center, at) < 2.0f) {
+      EXPECT_TRUE(isCaught(c)) << c->name();
+    }
     if (isCaught(c)) {
       EXPECT_LE(std::sqrt(box.sqrDistance(at)), 2.0f + 1e-3f) << c->name();
       EXPECT_EQ(c->gameObject().layer(), PhysicsLayers::DestructableLayer());

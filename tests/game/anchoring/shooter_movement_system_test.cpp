@@ -51,15 +51,18 @@ TEST_F(ShooterMovementSystemTest, TheShootersWalkBackInTheirMoveTimeAndTurnBackT
     const float t = std::min(1.0f, static_cast<float>(n) * dt / 2.0f);
     ASSERT_NEAR(Vector3::distance(TransformOf(Shooter(0)).position(), start + (end - start) * t), 0.0f, 1e-4f)
         << "frame " << n;
-    if (n == 1) EXPECT_TRUE(AskedToPull(0) && AskedToPull(1));
+    if (n == 1) {
+      EXPECT_TRUE(AskedToPull(0) && AskedToPull(1));
+    }
     if (n == 30) {
       ASSERT_TRUE(InState(Character(0), AnimationConstants::Character_pullLoop_State()));
       ASSERT_TRUE(InState(Gun(0), AnimationConstants::Gun_pullLoop_State()));
       // In the loop nobody asks again.
       Character(0).setBool(AnimationConstants::isPull_Bool(), false);
     }
-    if (n > 30 && Shooter(0).HasComponent<ShooterMovementComp>())
+    if (n > 30 && Shooter(0).HasComponent<ShooterMovementComp>()) {
       EXPECT_FALSE(Character(0).getBool(AnimationConstants::isPull_Bool()));
+    }
   }
   // Less than 0.1 from the end point: over, 0.1 x 2 s before the timer ends.
   EXPECT_EQ(n, 118);

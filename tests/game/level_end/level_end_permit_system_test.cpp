@@ -269,8 +269,9 @@ TEST_F(CoinPlanTest, WithoutABrokenFragmentTheCoinAppearsAtTheBuilding) {
   ASSERT_TRUE(C().brokenShards.empty());
   ASSERT_EQ(CoinValues(), (std::vector<int>{40}));
   for (const auto* g : plat::findObjectsOfType<Nuvak::NuvakEcsYondraIntegration::GameObjectEntity>())
-    if (g->entity.IsAlive() && g->entity.HasComponent<ManualCollectibleComp>())
+    if (g->entity.IsAlive() && g->entity.HasComponent<ManualCollectibleComp>()) {
       EXPECT_EQ(g->transform().position(), Settings().building->transform().position());
+    }
 }
 
 TEST_F(CoinPlanTest, HooksTurnSolidAndTheDemolitionSoundsAreLetGo) {

@@ -163,7 +163,9 @@ TEST_F(RopeVerletSystemTest, ShortRopesSkipThePinsBelowTheirFirstPointAndAnEmpty
     RopeVerletSystem::Init(RopeObject(), rope);
     ASSERT_NO_THROW(RopeVerletSystem::Constraint(*rope_, rope));
     EXPECT_EQ(rope.segments[c.count - 1].posNow, gun) << "the last point is the gun end";
-    if (c.count > 1) EXPECT_EQ(rope.segments[0].posNow, hook);
+    if (c.count > 1) {
+      EXPECT_EQ(rope.segments[0].posNow, hook);
+    }
   }
 
   // No points: neither end is written, not even into the array's spare slot 0.

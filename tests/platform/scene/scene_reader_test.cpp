@@ -67,6 +67,27 @@ TEST_F(ReaderTest, ReadsEveryKindOfValueAndKeepsDefaultsOfMissingMembers) {
   EXPECT_FALSE(empty.target);
 }
 
+// A component with a field named like the format's own "type" member.
+class Typed : public Script {
+ public:
+  Mode type = Mode::Slow;
+  std::int32_t count = 0;
+  template <class V>
+  void fields(V& v) {
+    v("type", type);
+    v("count", count);
+  }
+};
+
+TEST_F(ReaderTest, AComponentsTypeMemberIsNoValueOfAFieldNamedType) {
+  ComponentRegistry::add<Typed>("Typed");
+  write("scenes/Typed.scene.json", R"([{"name": "T", "components": [{"type": "Typed", "count": 2}]}])");
+  ASSERT_TRUE(SceneManager::loadScene("Typed"));
+  const Typed& typed = *findNamed("T")->getComponent<Typed>();
+  EXPECT_EQ(typed.type, Mode::Slow);
+  EXPECT_EQ(typed.count, 2);
+}
+
 TEST_F(ReaderTest, BuildsHierarchyWithPoseLayerTagAndActivity) {
   write("scenes/Tree.scene.json", R"([
     {"name": "Root", "layer": "Ignore Raycast", "tag": "Player",

@@ -62,6 +62,22 @@ TEST_F(RectTransformUtilityTest, APlaneSeenEdgeOnIsNotReached) {
   EXPECT_FALSE(RectTransformUtility::rectangleContainsScreenPoint(rect, {540, 960}));
 }
 
+TEST_F(RectTransformUtilityTest, ARectangleScaledFlatCoversNoPoint) {
+  RectTransform& menu = element(canvas("Canvas"), "Menu", {0, 0, 1080, 1920});
+  RectTransform& rect = element(menu, "Toggle", {440, 910, 200, 100});
+  for (const Vector3 flat : {Vector3{1, 0, 1}, Vector3{0, 1, 1}}) {
+    menu.setLocalScale(flat);  // a collapsed menu, as the pause screen keeps it
+    for (const Vector2 screen : {Vector2{540, 960}, Vector2{540, 100}, Vector2{100, 960}}) {
+      Vector2 local(7, 7);
+      EXPECT_FALSE(RectTransformUtility::screenPointToLocalPointInRectangle(rect, screen, nullptr, local));
+      EXPECT_EQ(local, Vector2(7, 7));
+      EXPECT_FALSE(RectTransformUtility::rectangleContainsScreenPoint(rect, screen));
+    }
+  }
+  menu.setLocalScale({1, 1, 1});
+  EXPECT_TRUE(RectTransformUtility::rectangleContainsScreenPoint(rect, {540, 960}));
+}
+
 TEST_F(RectTransformUtilityTest, WithACameraTheRayMeetsTheRectangle) {
   auto& camera = GameObject::create("Camera").addComponent<Camera>();
   auto& rect =

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "platform/core/find_objects.hpp"
@@ -89,6 +90,36 @@ TEST_F(SceneLoaderMonoTest, WithoutThePopupTemplateTheSceneStillLoads) {
   EXPECT_TRUE(runUntil([] { return plat::SceneManager::activeScene().name == "L1"; }, 10));
   EXPECT_TRUE(log().contains("no \"LoadingPopup\" template"));
   EXPECT_TRUE(runUntil([] { return loader() == nullptr; }, 30));
+}
+
+TEST_F(SceneLoaderMonoTest, ALevelWhoseSceneCannotBeLoadedGivesWayToTheNextLevel) {
+  writeLevels(5);
+  std::filesystem::remove(assets.path() / "scenes/L2.scene.json");
+  writeAsset("scenes/L3.scene.json", "[{\"name\": \"broken\", \"colour\": 1}]");
+  CustomSceneManager::LoadLevelScene(2);
+  ASSERT_TRUE(runUntil([] { return plat::SceneManager::activeScene().name == "L4"; }, 60));
+  EXPECT_EQ(CustomSceneManager::CurrentLevel(), 4);
+  EXPECT_TRUE(log().contains("level 2 (scene \"L2\") cannot be loaded; level 3 is loaded instead"));
+  EXPECT_TRUE(log().contains("level 3 (scene \"L3\") cannot be loaded; level 4 is loaded instead"));
+  EXPECT_TRUE(runUntil([] { return loader() == nullptr; }, 30));
+
+  // A scene that is no level's is only reported by the scene manager.
+  CustomSceneManager::LoadScene("Elsewhere");
+  EXPECT_TRUE(runUntil([] { return loader() == nullptr; }, 30));
+  EXPECT_EQ(plat::SceneManager::activeScene().name, "L4");
+  EXPECT_EQ(CustomSceneManager::CurrentLevel(), 4);
+}
+
+TEST_F(SceneLoaderMonoTest, WhenNoLevelSceneLoadsTheFlowStopsInsteadOfLoadingForEver) {
+  writeAsset("resources/DefLevelList.asset.json",
+             R"({"levels": [{"scenePath": ""}, {"scenePath": "Gone1"}, {"scenePath": "Gone2"}]})");
+  const plat::Ref<plat::GameObject> old = &plat::GameObject::create("OldLevelThing");
+  CustomSceneManager::LoadLevelScene(1);
+  frames(120);
+  EXPECT_EQ(loader(), nullptr);
+  EXPECT_EQ(log().count("is loaded instead"), 2) << "one try per slot of the list";
+  EXPECT_TRUE(log().contains("no level of the list loads, so the level flow stops"));
+  EXPECT_TRUE(old) << "the old scene stays";
 }
 
 }  // namespace

@@ -79,6 +79,19 @@ TEST_F(PlayerDataTest, ChangesReachTheDiskOnlyThroughSave) {
   EXPECT_EQ(PlayerData::File().backupNumber, 2);
 }
 
+TEST_F(PlayerDataTest, ASaveTheDiskRefusesIsLoggedAndTheDataStayForTheNextSave) {
+  writeData("Save", "a file where the save folder belongs");
+  PlayerData::SetCurrency(40);
+  EXPECT_FALSE(PlayerData::Save());
+  EXPECT_TRUE(log().contains("[PlayerData] the player data could not be saved"));
+  EXPECT_EQ(PlayerData::Currency(), 40);
+
+  std::filesystem::remove(data.path() / "Save");
+  EXPECT_TRUE(PlayerData::Save());
+  PlayerData::ResetForTests();
+  EXPECT_EQ(PlayerData::Currency(), 40);
+}
+
 TEST_F(PlayerDataTest, ResetDeletesTheSavedData) {
   PlayerData::SetCurrency(10);
   PlayerData::Save();
