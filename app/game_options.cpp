@@ -57,6 +57,8 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
       o.run.headless = true;
     } else if (arg == "--autoplay") {
       o.autoplay = true;
+    } else if (arg == "--random-play") {
+      o.randomPlay = true;
     } else if (arg == "--json") {
       o.json = true;
     } else if (arg == "--journal") {
@@ -98,13 +100,14 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
     }
   }
   if (o.run.headless && !o.autoplay) return failure("--headless needs --autoplay: no one could play");
-  if (!o.autoplay && (o.levels > 0 || o.json)) return failure("--levels and --json need --autoplay");
+  if (!o.autoplay && (o.levels > 0 || o.json || o.randomPlay))
+    return failure("--levels, --random-play and --json need --autoplay");
   return parsed;
 }
 
 std::string usageText() {
   return "usage: demolisher [--headless] [--autoplay] [--levels N] [--seed S] [--data DIR]\n"
-         "                  [--json] [--journal] [--size WxH]\n"
+         "                  [--random-play] [--json] [--journal] [--size WxH]\n"
          "                  [--screenshot FILE [--screenshot-frame N]]\n"
          "                  [--screenshot-every N [--screenshot-dir DIR]] [--help]\n";
 }
@@ -114,6 +117,7 @@ std::string helpText() {
          "  --headless          no window: virtual 1/60 s frames as fast as the machine runs\n"
          "  --autoplay          a bot plays, and each level end is printed\n"
          "  --levels N          stop after N level ends\n"
+         "  --random-play       the bot taps anywhere on the building and presses any button on offer\n"
          "  --seed S            the bot's seed (default 20), and the shared generator's when given\n"
          "  --data DIR          the data folder (default $XDG_DATA_HOME or ~/.local/share, plus demolisher)\n"
          "  --json              print one JSON object per line\n"

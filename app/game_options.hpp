@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the game:
 //   demolisher [--headless] [--autoplay] [--levels N] [--seed S] [--data DIR]
-//              [--json] [--journal] [--size WxH]
+//              [--random-play] [--json] [--journal] [--size WxH]
 //              [--screenshot FILE [--screenshot-frame N]]
 //              [--screenshot-every N [--screenshot-dir DIR]] [--help]
 // Without --headless the game opens a window; --headless runs virtual 1/60 s
@@ -25,6 +25,8 @@ struct GameOptions {
   /// Window or headless, screen size, pictures.
   plat::AppOptions run;
   bool autoplay = false;
+  /// The bot taps anywhere on the building and presses any button on offer (the soak's play).
+  bool randomPlay = false;
   /// Stop after this many level ends (0: no limit).
   int levels = 0;
   /// Seeds the shared generator at start-up when given; always the bot's seed.

@@ -75,8 +75,7 @@ void AutoplayBot::pressHint(const std::vector<OfferedHint>& offered, float now) 
     std::vector<plat::Vector2> points;
     for (const OfferedHint& h : offered)
       if (h.action == *action) points.push_back(h.point);
-    const plat::Vector2 point =
-        points[static_cast<std::size_t>(random_.below(static_cast<int>(points.size())))];
+    const plat::Vector2 point = *randomPoint(points);
     pending_ =
         PendingPress{*action, point, now, random_.between(settings_.reactionMin, settings_.reactionMax)};
   }
@@ -89,6 +88,15 @@ void AutoplayBot::pressHint(const std::vector<OfferedHint>& offered, float now) 
 }
 
 std::optional<BotAction> AutoplayBot::choose(const std::vector<OfferedHint>& offered) {
+  if (settings_.randomPlay) {
+    std::vector<BotAction> actions;
+    for (const OfferedHint& h : offered)
+      if (std::find(actions.begin(), actions.end(), h.action) == actions.end() &&
+          (h.action != BotAction::Upgrade || upgradesThisVisit_ < settings_.upgradesPerVisit))
+        actions.push_back(h.action);
+    if (actions.empty()) return std::nullopt;
+    return actions[static_cast<std::size_t>(random_.below(static_cast<int>(actions.size())))];
+  }
   if (offers(offered, BotAction::Start)) {
     if (offers(offered, BotAction::Upgrade) && upgradesThisVisit_ < settings_.upgradesPerVisit &&
         random_.chance(settings_.upgradeChance))
@@ -107,7 +115,9 @@ void AutoplayBot::shoot(float now) {
   if (camera == nullptr) return;
   const TapCandidates candidates = findTapCandidates(*camera, settings_.aimColumns, settings_.aimRows);
   const std::optional<plat::Vector2> point =
-      levelShots_.empty() && !candidates.tutorial.empty()
+      settings_.randomPlay
+          ? randomPoint(candidates.tutorial.empty() ? candidates.building : candidates.tutorial)
+      : levelShots_.empty() && !candidates.tutorial.empty()
           ? chooseSpreadPoint(candidates.tutorial, {}, random_)
           : chooseSpreadPoint(candidates.building, levelShots_, random_, candidates.left, candidates.right);
   if (!point) {
@@ -116,8 +126,14 @@ void AutoplayBot::shoot(float now) {
   }
   tapAt(*point);
   levelShots_.push_back(*point);
-  lastShot_ = now;
+  // Random play waits one to three shot intervals.
+  lastShot_ = settings_.randomPlay ? now + random_.between(0.0f, 2.0f * settings_.shotInterval) : now;
   ++shots_;
+}
+
+std::optional<plat::Vector2> AutoplayBot::randomPoint(const std::vector<plat::Vector2>& points) {
+  if (points.empty()) return std::nullopt;
+  return points[static_cast<std::size_t>(random_.below(static_cast<int>(points.size())))];
 }
 
 void AutoplayBot::tapAt(plat::Vector2 point) {

@@ -15,7 +15,9 @@
 //   building's lower half, spread away from its earlier shots at that building
 //   and from the building's sides; the first shot of a level goes to the
 //   tutorial's spot when one shows.
-// Its choices come from its own generator (BotRandom).
+// Its choices come from its own generator (BotRandom). In random play (the
+// soak's) it taps anywhere on the building's lower half (on the tutorial's spot
+// while one shows), at random intervals, and presses any button on offer.
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +32,7 @@ namespace app {
 
 struct BotSettings {
   std::int32_t seed = 20;
+  bool randomPlay = false;
   /// Seconds from one shot to the next at the least: the hook's flight and anchoring.
   float shotInterval = 1.0f;
   /// Seconds the camera must stand still before a shot.
@@ -73,6 +76,7 @@ class AutoplayBot {
   void pressHint(const std::vector<OfferedHint>& offered, float now);
   std::optional<BotAction> choose(const std::vector<OfferedHint>& offered);
   void shoot(float now);
+  std::optional<plat::Vector2> randomPoint(const std::vector<plat::Vector2>& points);
   void tapAt(plat::Vector2 point);
 
   BotSettings settings_;

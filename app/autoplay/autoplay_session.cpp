@@ -12,6 +12,7 @@ namespace {
 BotSettings botSettings(const GameOptions& options) {
   BotSettings settings;
   settings.seed = options.botSeed();
+  settings.randomPlay = options.randomPlay;
   return settings;
 }
 

@@ -1,11 +1,27 @@
 #include "platform/render/camera.hpp"
 
-#include "platform/core/find_objects.hpp"
+#include <algorithm>
+
+#include "platform/core/detail/lifecycle.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/input/screen.hpp"
 
 namespace plat {
+
+Camera::Camera(const Camera& other)
+    : Behaviour(other),
+      fieldOfView_(other.fieldOfView_),
+      orthographic_(other.orthographic_),
+      orthographicSize_(other.orthographicSize_),
+      nearClipPlane_(other.nearClipPlane_),
+      farClipPlane_(other.farClipPlane_),
+      backgroundColor_(other.backgroundColor_),
+      fixedAspect_(other.fixedAspect_) {
+  cameras_.push_back(this);
+}
+
+Camera::~Camera() { std::erase(cameras_, this); }
 
 Camera* Camera::main() {
   for (Camera* camera : allCameras())
@@ -14,8 +30,15 @@ Camera* Camera::main() {
 }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cameras = findObjectsOfType<Camera>();
-  std::erase_if(cameras, [](const Camera* camera) { return !camera->enabled(); });
+  // The same cameras as a search of the scene objects finds, in creation order.
+  std::vector<Camera*> cameras;
+  for (Camera* camera : cameras_)
+    if (camera->alive() && camera->gameObject().alive() &&
+        !detail::Lifecycle::isTemplate(camera->gameObject()) && camera->gameObject().activeInHierarchy() &&
+        camera->enabled())
+      cameras.push_back(camera);
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->instanceId() < b->instanceId(); });
   return cameras;
 }
 

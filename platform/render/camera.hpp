@@ -17,8 +17,9 @@ namespace plat {
 
 class Camera final : public Behaviour {
  public:
-  Camera() = default;
-  Camera(const Camera&) = default;
+  Camera() { cameras_.push_back(this); }
+  Camera(const Camera& other);
+  ~Camera() override;
 
   /// The first enabled camera, in creation order, whose object is active and tagged
   /// "MainCamera"; null when there is none.
@@ -82,6 +83,11 @@ class Camera final : public Behaviour {
   float farClipPlane_ = 1000.0f;
   Color backgroundColor_{0.192156866f, 0.301960796f, 0.474509805f, 0.0196078438f};
   std::optional<float> fixedAspect_;
+
+  // Every camera object in existence, so that the look-ups, made every frame by
+  // the game, need not walk every scene object. It follows the objects' own
+  // lives, so it has no reset.
+  inline static std::vector<Camera*> cameras_;
 };
 
 }  // namespace plat

@@ -27,25 +27,16 @@ TEST(GameOptionsTest, WithoutOptionsAPersonPlaysInAPortraitWindow) {
 }
 
 TEST(GameOptionsTest, EveryOptionReachesItsSetting) {
-  const ParsedCommandLine parsed = parse({"--headless",
-                                          "--autoplay",
-                                          "--levels",
-                                          "3",
-                                          "--seed",
-                                          "-7",
-                                          "--data",
-                                          "/tmp/d",
-                                          "--json",
-                                          "--journal",
-                                          "--size",
-                                          "90x160",
-                                          "--screenshot",
-                                          "a.png",
-                                          "--screenshot-frame",
-                                          "5",
-                                          "--screenshot-every",
-                                          "10",
-                                          "--screenshot-dir",
+  const ParsedCommandLine parsed = parse({"--headless", "--autoplay",
+                                          "--levels",   "3",
+                                          "--seed",     "-7",
+                                          "--data",     "/tmp/d",
+                                          "--json",     "--random-play",
+                                          "--journal",  "--size",
+                                          "90x160",     "--screenshot",
+                                          "a.png",      "--screenshot-frame",
+                                          "5",          "--screenshot-every",
+                                          "10",         "--screenshot-dir",
                                           "shots"});
   ASSERT_EQ(parsed.outcome, Outcome::Run) << parsed.problem;
   const GameOptions& o = parsed.options;
@@ -56,6 +47,7 @@ TEST(GameOptionsTest, EveryOptionReachesItsSetting) {
   EXPECT_EQ(o.botSeed(), -7);
   EXPECT_EQ(o.dataFolder, "/tmp/d");
   EXPECT_TRUE(o.json);
+  EXPECT_TRUE(o.randomPlay);
   EXPECT_TRUE(o.journal);
   EXPECT_EQ(o.run.width, 90);
   EXPECT_EQ(o.run.height, 160);
@@ -95,6 +87,7 @@ TEST(GameOptionsTest, BadCommandLinesAreRefusedNamingTheProblem) {
       {{"--headless"}, "--headless needs --autoplay"},
       {{"--levels", "3"}, "need --autoplay"},
       {{"--json"}, "need --autoplay"},
+      {{"--random-play"}, "need --autoplay"},
   };
   for (const Case& c : cases) {
     const ParsedCommandLine parsed = parse(c.arguments);

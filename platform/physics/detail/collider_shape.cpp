@@ -35,11 +35,23 @@ ColliderShape capsule(float radius, float height, int direction) {
   }
 }
 
+// The points once each, in their first order. Meshes repeat a corner for each
+// face it shades, and the plane search below grows with the fourth power of the count.
+std::vector<Vector3> distinctPoints(const std::vector<Vector3>& points) {
+  std::vector<Vector3> distinct;
+  distinct.reserve(points.size());
+  for (const Vector3& p : points)
+    if (std::none_of(distinct.begin(), distinct.end(),
+                     [&p](const Vector3& d) { return d.x == p.x && d.y == p.y && d.z == p.z; }))
+      distinct.push_back(p);
+  return distinct;
+}
+
 ColliderShape convexHull(const std::vector<Vector3>& points) {
   btAlignedObjectArray<btVector3> vertices;
   btVector3 min(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
   btVector3 max = -min;
-  for (const Vector3& p : points) {
+  for (const Vector3& p : distinctPoints(points)) {
     vertices.push_back(toBt(p));
     min.setMin(vertices[vertices.size() - 1]);
     max.setMax(vertices[vertices.size() - 1]);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/core/destroy.hpp"
 #include "platform/core/script.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
@@ -162,6 +164,39 @@ TEST_F(AutoplayBotTest, OnAPopupItPrefersSkipThenClaimOrContinueThenRestart) {
     ASSERT_FALSE(pressed.empty()) << c.first;
     EXPECT_EQ(pressed.front(), c.first);
     popup.gameObject().setActive(false);
+  }
+}
+
+TEST_F(AutoplayBotTest, InRandomPlayItPressesAnyButtonOnOfferAndShootsAnywhereOnTheBuilding) {
+  std::set<std::string> chosen;
+  for (int seed = 1; seed <= 12; ++seed) {
+    plat::Canvas& popup = canvas("Popup");
+    hinted(popup, "restart", {20, 300, 200, 150}, BotAction::Restart);
+    hinted(popup, "skip", {280, 300, 200, 150}, BotAction::Skip);
+    pressed.clear();
+    BotSettings s = settings();
+    s.seed = seed;
+    s.randomPlay = true;
+    AutoplayBot bot(s);
+    play(bot, 1.5f);
+    ASSERT_FALSE(pressed.empty()) << "seed " << seed;
+    chosen.insert(pressed.front());
+    plat::destroyImmediate(popup.gameObject());
+  }
+  EXPECT_EQ(chosen, (std::set<std::string>{"restart", "skip"}));
+
+  finger->presses.clear();
+  test::AimScene scene;
+  BotSettings s = settings();
+  s.randomPlay = true;
+  AutoplayBot bot(s);
+  play(bot, 8.0f);
+  ASSERT_GE(finger->presses.size(), 3u);
+  EXPECT_LT(finger->presses.size(), 8u) << "random play waits one to three shot intervals";
+  for (const FingerWatch::Press& p : finger->presses) {
+    plat::RaycastHit hit;
+    EXPECT_TRUE(plat::Physics::raycast(scene.camera->screenPointToRay({p.at.x, p.at.y, 0}), hit))
+        << "a shot at " << p.at.x << ", " << p.at.y << " misses the building";
   }
 }
 

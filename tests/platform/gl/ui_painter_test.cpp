@@ -143,7 +143,9 @@ TEST_F(UiPainterTest, AnImageCoversWhereTheCanvasPutsItCutToItsFillAmount) {
     for (const Probe& p : c.probes) {
       const Color32 pixel = atShare(*bar.rectTransform(), p.u, p.v);
       EXPECT_EQ(close(pixel, of(Color::red())), p.filled) << p.u << ", " << p.v;
-      if (!p.filled) EXPECT_TRUE(close(pixel, of(kSky), 1)) << p.u << ", " << p.v;
+      if (!p.filled) {
+        EXPECT_TRUE(close(pixel, of(kSky), 1)) << p.u << ", " << p.v;
+      }
     }
     // Just outside the rectangle: sky.
     EXPECT_TRUE(close(atShare(*bar.rectTransform(), -0.04f, 0.5f), of(kSky), 1));

@@ -127,6 +127,36 @@ TEST_F(ColliderTest, BoundsOfATurnedHullHugItsShape) {
   EXPECT_NEAR(b.extents.z, (0.5f - m) * std::sqrt(2.0f) + m, 1e-4f);
 }
 
+TEST_F(ColliderTest, AHullOfCornersRepeatedPerFaceIsTheHullOfTheCorners) {
+  // Flat-shaded meshes list each corner once per face: the same cube, 24 points.
+  const std::vector<Vector3> corners = unitCube();
+  const std::vector<std::int32_t> cornerTriangles = unitCubeTriangles();
+  std::vector<Vector3> perFace;
+  std::vector<std::int32_t> perFaceTriangles;
+  for (std::int32_t index : cornerTriangles) {
+    perFaceTriangles.push_back(static_cast<std::int32_t>(perFace.size()));
+    perFace.push_back(corners[static_cast<std::size_t>(index)]);
+  }
+  // And a point just above the top, which must not be taken for a repeated corner.
+  perFace.push_back({0.0f, 0.7f, 0.0f});
+  const Vector3 sides[] = {{1, 0, 0}, {0, 0, -1}, {0, -1, 0}};
+
+  std::vector<float> plain;
+  GameObject& a = GameObject::create("Corners");
+  auto& cube = a.addComponent<MeshCollider>();
+  cube.setConvex(true);
+  cube.setMesh(corners, cornerTriangles);
+  for (const Vector3& d : sides) plain.push_back(surfaceAlong(d));
+  destroyImmediate(a);
+
+  GameObject& b = GameObject::create("PerFace");
+  auto& repeated = b.addComponent<MeshCollider>();
+  repeated.setConvex(true);
+  repeated.setMesh(perFace, perFaceTriangles);
+  EXPECT_NEAR(surfaceAlong({0, 1, 0}), 0.7f, 1e-3f) << "the point above the top is part of the hull";
+  for (std::size_t i = 0; i < std::size(sides); ++i) EXPECT_EQ(surfaceAlong(sides[i]), plain[i]) << i;
+}
+
 TEST_F(ColliderTest, ColliderMovedToAScaledBodyTakesItsNewSize) {
   GameObject& small = GameObject::create("Small");
   body(small).setUseGravity(false);

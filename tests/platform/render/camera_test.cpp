@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/destroy.hpp"
+#include "platform/core/find_objects.hpp"
 #include "platform/core/game_object.hpp"
+#include "platform/core/instantiate.hpp"
+#include "platform/core/player.hpp"
+#include "platform/core/scene_registry.hpp"
 #include "platform/core/transform.hpp"
+#include "platform/core/wake_batch.hpp"
 #include "platform/input/screen.hpp"
 #include "platform/testkit/engine_test.hpp"
 #include "tests/platform/math/near.hpp"
@@ -35,6 +41,29 @@ TEST_F(CameraTest, MainIsTheFirstEnabledActiveCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::main(), &second);
   second.gameObject().setActive(false);
   EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, TheLookUpsFindWhatASearchOfTheSceneFinds) {
+  Camera* fromTemplate = nullptr;
+  {
+    WakeBatch batch;
+    GameObject& tpl = GameObject::create("Template");
+    tpl.setTag("MainCamera");
+    fromTemplate = &tpl.addComponent<Camera>();
+    SceneRegistry::markAsTemplate(tpl);
+  }
+  EXPECT_EQ(Camera::main(), nullptr) << "a template's camera is never found";
+  Camera& clone = *instantiate(fromTemplate->gameObject()).getComponent<Camera>();
+  EXPECT_EQ(Camera::main(), &clone);
+  Camera& later = makeCamera("Later", true);
+  EXPECT_EQ(Camera::allCameras(), findObjectsOfType<Camera>());
+  destroy(clone.gameObject());
+  EXPECT_EQ(Camera::main(), &clone) << "found until the end of the frame, as a search finds it";
+  Player::frame(1.0f / 60.0f);
+  EXPECT_EQ(Camera::main(), &later);
+  destroyImmediate(later);
+  EXPECT_EQ(Camera::main(), nullptr);
+  EXPECT_TRUE(Camera::allCameras().empty());
 }
 
 TEST_F(CameraTest, ProjectsFromItsTransformOverTheScreen) {
