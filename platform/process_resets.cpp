@@ -62,7 +62,7 @@ void registerProcessResets() {
   ProcessState::add(Prefs::resetForTests);
   ProcessState::add([] {
     Files::resetPersistentDataPathForTests();
-    Files::setBeforeRenameHook({});
+    Files::setCrashHook(nullptr);
   });
   ProcessState::add(Sdk::resetForTests);
   ProcessState::add(Gui::resetForTests);

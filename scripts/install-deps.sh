@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ clang-14 make pkg-config ninja-build python3
+  cmake g++ clang-14 libclang-rt-14-dev make pkg-config ninja-build python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev
   libbullet-dev libbox2d-dev

@@ -1,10 +1,12 @@
 #include "foundation/save/save_file.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "base/log.hpp"
@@ -186,9 +188,14 @@ ParsedFile Parse(const Json& j) {
   return parsed;
 }
 
-// A name that stays inside the save folder when joined to it.
+// The longest store name whose files, temporary ones included
+// (".<name>_-2147483648.data.tmp"), fit the file system's limit of a name.
+constexpr std::size_t kMaxStoreName = NAME_MAX - std::string_view("._-2147483648.data.tmp").size();
+
+// A name that stays inside the save folder when joined to it, and whose files
+// can be written.
 bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." &&
+  return !name.empty() && name.size() <= kMaxStoreName && name != "." && name != ".." &&
          name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
@@ -197,6 +204,18 @@ std::int32_t NextFileIdx(std::int32_t fileIdx, std::int32_t backupNumber) {
   // Ring size 0 counts up without a ring, wrapping as a 32-bit int.
   if (backupNumber == 0) return static_cast<std::int32_t>(static_cast<std::uint32_t>(next));
   return static_cast<std::int32_t>(next % backupNumber);
+}
+
+// Load takes the file written last by its write time. The file system's clock
+// is coarse (two saves in one tick would tie, and a tie goes by name) and may
+// be set back, so a new file is stamped later than every other file of the
+// folder.
+fs::file_time_type WriteTimeAfterOthers(const fs::path& folder, const fs::path& path) {
+  fs::file_time_type time = fs::file_time_type::clock::now();
+  for (const plat::FileEntry& file : plat::Files::listFiles(folder))
+    if (file.path != path && file.lastWriteTime >= time)
+      time = file.lastWriteTime + fs::file_time_type::duration(1);
+  return time;
 }
 
 void ReportCorrupted(const fs::path& file, const std::string& description) {
@@ -270,8 +289,8 @@ void SaveFile::Save() {
   fileIdx = NextFileIdx(fileIdx, backupNumber);
   const fs::path folder = DirectoryPath();
   plat::Files::createDirectory(folder);
-  const std::string name = fileName + "_" + std::to_string(fileIdx) + ".data";
-  plat::Files::writeAllTextAtomic(folder / name, plat::dumpCompact(ToJson(*this)));
+  const fs::path path = folder / (fileName + "_" + std::to_string(fileIdx) + ".data");
+  plat::Files::writeAllTextAtomic(path, plat::dumpCompact(ToJson(*this)), WriteTimeAfterOthers(folder, path));
 }
 
 std::string SaveFile::Dump() const { return plat::dumpIndented(ToJson(*this)); }

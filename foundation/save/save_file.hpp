@@ -66,14 +66,17 @@ class SaveFile {
 
   /// The newest readable file of the store's folder, or an empty store. Damaged
   /// files log "File Corrupted" and are skipped; files with equal write times are
-  /// tried in name order. A stored name that is not a plain file name is
-  /// replaced by fileName (logged).
+  /// tried in name order. A stored name that is not a plain file name, or too
+  /// long for the store's files to be written, is replaced by fileName (logged).
   static SaveFile Load(const std::string& fileName, std::int32_t backupNumber);
   static SaveFile Empty(const std::string& fileName, std::int32_t backupNumber);
 
   /// Advances fileIdx around the ring and writes the next file, creating the
-  /// folders as needed. Throws std::filesystem::filesystem_error when the disk
-  /// refuses; fileIdx has advanced by then and the earlier files are intact.
+  /// folders as needed. The file's write time is later than that of every other
+  /// file of the folder, so Load finds it first also when saves follow each other
+  /// within one tick of the file system's clock or the clock was set back.
+  /// Throws std::filesystem::filesystem_error when the disk refuses; fileIdx has
+  /// advanced by then and the earlier files are intact.
   void Save();
   /// The store as indented JSON; writes nothing.
   std::string Dump() const;

@@ -1,10 +1,12 @@
 #include "platform/io/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -56,20 +58,40 @@ class FileDescriptor {
   int fd_;
 };
 
-void writeAndSync(const fs::path& temporary, std::string_view text) {
+void crashPoint(Files::WritePoint point, Files::CrashHook hook) {
+  if (hook != nullptr) hook(point);
+}
+
+timespec timespecOf(fs::file_time_type time) {
+  const auto sinceEpoch = std::chrono::file_clock::to_sys(time).time_since_epoch();
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+  return {
+      static_cast<time_t>(seconds.count()),
+      static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count())};
+}
+
+void writeAndSync(const fs::path& temporary, std::string_view text,
+                  const std::optional<fs::file_time_type>& lastWriteTime, Files::CrashHook hook) {
   FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (fd.get() < 0) throwErrno("cannot create temporary file", temporary);
   const char* data = text.data();
   std::size_t left = text.size();
   while (left > 0) {
-    const ssize_t n = ::write(fd.get(), data, left);
+    const ssize_t n = ::write(fd.get(), data, std::min(left, Files::kWriteChunkSize));
     if (n < 0) {
       if (errno == EINTR) continue;
       throwErrno("cannot write temporary file", temporary);
     }
     data += n;
     left -= static_cast<std::size_t>(n);
+    crashPoint(Files::WritePoint::ChunkWritten, hook);
   }
+  if (lastWriteTime) {
+    const timespec times[2] = {{0, UTIME_OMIT}, timespecOf(*lastWriteTime)};
+    if (::futimens(fd.get(), times) != 0)
+      throwErrno("cannot set the write time of temporary file", temporary);
+  }
+  crashPoint(Files::WritePoint::BeforeSync, hook);
   if (::fsync(fd.get()) != 0) throwErrno("cannot flush temporary file", temporary);
   if (::close(fd.release()) != 0) throwErrno("cannot close temporary file", temporary);
 }
@@ -137,17 +159,18 @@ fs::path Files::temporaryPathFor(const fs::path& path) {
   return path.parent_path() / ("." + path.filename().string() + ".tmp");
 }
 
-void Files::writeAllTextAtomic(const fs::path& path, std::string_view text) {
+void Files::writeAllTextAtomic(const fs::path& path, std::string_view text,
+                               std::optional<fs::file_time_type> lastWriteTime) {
   const fs::path temporary = temporaryPathFor(path);
   try {
-    writeAndSync(temporary, text);
-  } catch (...) {
+    writeAndSync(temporary, text, lastWriteTime, crashHook_);
+  } catch (const fs::filesystem_error&) {
+    // Only a failure cleans up: a simulated crash leaves the file as it stands.
     std::error_code ignored;
     fs::remove(temporary, ignored);
     throw;
   }
-  // Outside the clean-up above: a throwing hook stands for a crash.
-  if (beforeRename_) beforeRename_(temporary);
+  crashPoint(WritePoint::BeforeRename, crashHook_);
   if (::rename(temporary.c_str(), path.c_str()) != 0) {
     const int saved = errno;
     std::error_code ignored;
@@ -155,11 +178,10 @@ void Files::writeAllTextAtomic(const fs::path& path, std::string_view text) {
     throw fs::filesystem_error("cannot replace file", temporary, path,
                                std::error_code(saved, std::system_category()));
   }
+  crashPoint(WritePoint::AfterRename, crashHook_);
   syncFolder(path.parent_path());
 }
 
 bool Files::deleteFile(const fs::path& path) { return fs::remove(path); }
-
-void Files::setBeforeRenameHook(BeforeRenameHook hook) { beforeRename_ = std::move(hook); }
 
 }  // namespace plat

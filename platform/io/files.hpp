@@ -8,8 +8,8 @@
 //
 // Main thread only.
 
+#include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,9 +47,12 @@ class Files {
                                                 std::string* error = nullptr);
 
   /// Replaces the file's content atomically (see above). The folder must exist.
-  /// Throws std::filesystem::filesystem_error on failure; the target then keeps
-  /// its old content and no temporary file is left.
-  static void writeAllTextAtomic(const std::filesystem::path& path, std::string_view text);
+  /// With `lastWriteTime` the new file carries that last write time, set before
+  /// the sync so that it is as durable as the content. Throws
+  /// std::filesystem::filesystem_error on failure; the target then keeps its old
+  /// content and no temporary file is left.
+  static void writeAllTextAtomic(const std::filesystem::path& path, std::string_view text,
+                                 std::optional<std::filesystem::file_time_type> lastWriteTime = std::nullopt);
 
   /// Removes the file; false when there was none. Throws
   /// std::filesystem::filesystem_error on failure.
@@ -58,12 +61,20 @@ class Files {
   /// The temporary file writeAllTextAtomic uses for a target.
   static std::filesystem::path temporaryPathFor(const std::filesystem::path& path);
 
-  /// Test hook, run by writeAllTextAtomic once the temporary file is complete
-  /// and synced, before the rename. Throwing from it simulates a crash at that
-  /// point: the exception propagates and the temporary file stays, as a crash
-  /// would leave it. An empty hook removes it.
-  using BeforeRenameHook = std::function<void(const std::filesystem::path& temporaryPath)>;
-  static void setBeforeRenameHook(BeforeRenameHook hook);
+  /// Bytes written to the temporary file at a time.
+  static constexpr std::size_t kWriteChunkSize = 4096;
+
+  /// The points of an atomic write, in order: after each chunk reached the
+  /// temporary file, before its sync, before the rename, after the rename.
+  enum class WritePoint { ChunkWritten, BeforeSync, BeforeRename, AfterRename };
+
+  /// Test seam, called at every point of every atomic write. Throwing anything
+  /// but std::filesystem::filesystem_error from it simulates a crash there: the
+  /// exception propagates and the write is abandoned as it stands (the
+  /// temporary file left as a crash would leave it). Null, the default, costs
+  /// one test per point.
+  using CrashHook = void (*)(WritePoint point);
+  static void setCrashHook(CrashHook hook) { crashHook_ = hook; }
 
   /// Forgets the data folder so that a test can choose another one.
   static void resetPersistentDataPathForTests();
@@ -71,7 +82,7 @@ class Files {
  private:
   static inline std::optional<std::filesystem::path> dataPath_;
   static inline bool dataPathUsed_ = false;
-  static inline BeforeRenameHook beforeRename_;
+  static inline CrashHook crashHook_ = nullptr;
 };
 
 }  // namespace plat

@@ -39,8 +39,9 @@ std::vector<Ref<Script>> listenersOf(const Collider2D& collider) {
 }  // namespace
 
 Physics2DScene& Physics2DScene::instance() {
-  static Physics2DScene scene;
-  return scene;
+  // Never destroyed: components still alive when the process ends give their records back.
+  static Physics2DScene* scene = new Physics2DScene();
+  return *scene;
 }
 
 Physics2DScene::Physics2DScene() {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/game_object.hpp"
@@ -98,6 +99,12 @@ class Lifecycle {
   static inline std::vector<std::unique_ptr<GameObject>> objects_;
   static inline bool compactObjects_ = false;
   static inline bool compactScripts_ = false;
+  // Declared last, so destroyed first: objects still alive when the process
+  // ends go while the lists their components' destructors reach still exist.
+  struct ReleaseAtExit {
+    ~ReleaseAtExit() { std::vector<std::unique_ptr<GameObject>> alive = std::move(objects_); }
+  };
+  static inline ReleaseAtExit releaseAtExit_;
 };
 
 }  // namespace plat::detail

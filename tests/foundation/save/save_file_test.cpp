@@ -9,7 +9,6 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/io/files.hpp"
 #include "platform/io/json.hpp"
 #include "tests/foundation/foundation_test.hpp"
+#include "tests/platform/io/crash_points.hpp"
 
 namespace {
 
@@ -390,6 +390,36 @@ TEST_F(SaveFileTest, StoredNameMustBeAPlainFileName) {
   }
 }
 
+// A name whose files the file system cannot create (names are at most 255
+// bytes) would make every later save fail: the progress could never be saved.
+TEST_F(SaveFileTest, StoredNameMustLeaveRoomForTheStoresFiles) {
+  // The fuzzing find: a stored name of 300 characters.
+  const auto found = plat::Files::readAllText(fs::path(NUV_SOURCE_DIR) /
+                                              "tests/foundation/save/fixtures/long_store_name.data");
+  ASSERT_TRUE(found);
+  // The longest name kept: its temporary file with the longest index,
+  // ".NAME_-2147483648.data.tmp", is 255 bytes long.
+  const std::string longest(255 - std::string("._-2147483648.data.tmp").size(), 'n');
+  struct Case {
+    std::string text;
+    std::string storedName;  // the name the loaded store keeps
+  };
+  const Case cases[] = {
+      {*found, "player_data"},
+      {plat::Json{{"fileIdx", 0}, {"fileName", longest + "n"}}.dump(), "player_data"},
+      {plat::Json{{"fileIdx", 2147483647}, {"fileName", longest}}.dump(), longest},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(root / "Save");
+    WriteText(File(0), c.text);
+    SaveFile loaded = SaveFile::Load("player_data", 0);
+    EXPECT_EQ(loaded.fileName, c.storedName);
+    loaded.SetInt("currency", 5);
+    EXPECT_NO_THROW(loaded.Save()) << c.storedName.size();
+    EXPECT_EQ(SaveFile::Load(c.storedName, 0).GetInt("currency", 0), 5);
+  }
+}
+
 TEST_F(SaveFileTest, StoredNameDecidesWhereTheNextSaveGoes) {
   WriteText(File(0), FileText({}, R"("fileIdx":0,"fileName":"other")"));
   SaveFile loaded = SaveFile::Load("player_data", 2);
@@ -433,11 +463,13 @@ TEST_F(SaveFileTest, InterruptedSaveLosesNothingSavedBefore) {
   const std::string before0 = ReadText(File(0));
   const std::string before1 = ReadText(File(1));
 
-  plat::Files::setBeforeRenameHook([](const fs::path&) { throw std::runtime_error("power cut"); });
-  s.SetInt("currency", 3);
-  EXPECT_THROW(s.Save(), std::runtime_error);
-  EXPECT_EQ(s.fileIdx, 0);  // advanced before the failure
-  plat::Files::setBeforeRenameHook({});
+  {
+    plat::testing::CrashPoints crashes;
+    crashes.crashAt(plat::Files::WritePoint::BeforeRename);
+    s.SetInt("currency", 3);
+    EXPECT_THROW(s.Save(), plat::testing::SimulatedCrash);
+    EXPECT_EQ(s.fileIdx, 0);  // advanced before the failure
+  }
 
   EXPECT_EQ(ReadText(File(0)), before0);
   EXPECT_EQ(ReadText(File(1)), before1);
@@ -447,6 +479,23 @@ TEST_F(SaveFileTest, InterruptedSaveLosesNothingSavedBefore) {
   EXPECT_EQ(loaded.GetInt("currency", 0), 2);
 
   s.Save();  // after the crash, the next save succeeds and the ring goes on
+  EXPECT_EQ(SaveFile::Load("player_data", 2).GetInt("currency", 0), 3);
+}
+
+TEST_F(SaveFileTest, EachSaveIsLoadedFirstWhateverTheClockSays) {
+  SaveFile s = SaveFile::Empty("player_data", 2);
+  s.SetInt("currency", 1);
+  s.Save();  // 0
+  // Written within the same tick of the file system's clock as the next save,
+  // or before the clock was set back: not older than the next file.
+  const auto ahead = fs::file_time_type::clock::now() + std::chrono::hours(1);
+  fs::last_write_time(File(0), ahead);
+  s.SetInt("currency", 2);
+  s.Save();  // 1
+  EXPECT_GT(fs::last_write_time(File(1)), ahead);
+  EXPECT_EQ(SaveFile::Load("player_data", 2).GetInt("currency", 0), 2);
+  s.SetInt("currency", 3);
+  s.Save();  // 0 again
   EXPECT_EQ(SaveFile::Load("player_data", 2).GetInt("currency", 0), 3);
 }
 

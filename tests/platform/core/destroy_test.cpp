@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/core/destroy.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/time.hpp"
@@ -81,6 +83,25 @@ TEST_F(DestroyTest, DestroyImmediateInsideAwakeLeavesNoDanglingReference) {
   EXPECT_FALSE(s.alive());
   EXPECT_FALSE(Ref<GameObject>(go));
   frames(1);
+}
+
+TEST_F(DestroyTest, ComponentsAliveWhenTheProcessEndsMayStillDestroyOthers) {
+  // Gives back a helper object when it goes, as the game's level hosts do.
+  struct Owner : Script {
+    Ref<GameObject> helper;
+    ~Owner() override {
+      if (helper) destroy(*helper);
+    }
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        destroy(GameObject::create("Pending"), 100.0f);
+        Owner& owner = GameObject::create("Owner").addComponent<Owner>();
+        owner.helper = GameObject::create("Helper");
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

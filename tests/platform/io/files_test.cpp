@@ -8,7 +8,9 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "tests/platform/io/crash_points.hpp"
 #include "tests/platform/io/temp_folder.hpp"
 
 namespace plat {
@@ -46,7 +48,7 @@ class FilesTest : public ::testing::Test {
  protected:
   void SetUp() override { Files::resetPersistentDataPathForTests(); }
   void TearDown() override {
-    Files::setBeforeRenameHook({});
+    Files::setCrashHook(nullptr);
     Files::resetPersistentDataPathForTests();
   }
   testing::TempFolder temp;
@@ -92,32 +94,71 @@ TEST_F(FilesTest, AtomicWriteCreatesAndReplacesWholeContent) {
   EXPECT_FALSE(fs::exists(Files::temporaryPathFor(file)));
 }
 
-TEST_F(FilesTest, CrashBeforeRenameKeepsOldContent) {
+TEST_F(FilesTest, CrashAtEachPointOfAWriteLeavesOldOrNewContent) {
+  using Point = Files::WritePoint;
   const fs::path file = temp.path() / "player_0.data";
+  const fs::path temporary = Files::temporaryPathFor(file);
+  // Two whole chunks and a part.
+  const std::string next(2 * Files::kWriteChunkSize + 100, 'n');
+
+  testing::CrashPoints crashes;
   Files::writeAllTextAtomic(file, "old content");
+  const std::vector<Point> order = {Point::ChunkWritten, Point::ChunkWritten, Point::ChunkWritten,
+                                    Point::BeforeSync,   Point::BeforeRename, Point::AfterRename};
+  crashes.clear();
+  Files::writeAllTextAtomic(temp.path() / "probe", next);
+  ASSERT_EQ(crashes.passed(), order);
+  fs::remove(temp.path() / "probe");
 
-  struct SimulatedCrash {};
-  fs::path seenTemporary;
-  Files::setBeforeRenameHook([&](const fs::path& temporary) {
-    seenTemporary = temporary;
-    // The new text is complete on disk at this point.
-    EXPECT_EQ(Files::readAllText(temporary), "new content");
-    throw SimulatedCrash{};
-  });
-  EXPECT_THROW(Files::writeAllTextAtomic(file, "new content"), SimulatedCrash);
+  struct Case {
+    std::size_t at;
+    bool keepsOld;                // the target's content after the crash
+    std::size_t temporaryLength;  // 0: no temporary file left
+  };
+  const Case cases[] = {
+      {0, true, Files::kWriteChunkSize},
+      {1, true, 2 * Files::kWriteChunkSize},
+      {2, true, next.size()},
+      {3, true, next.size()},
+      {4, true, next.size()},
+      {5, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    crashes.disarm();
+    Files::writeAllTextAtomic(file, "old content");
+    crashes.clear();
+    crashes.crashAt(c.at);
+    EXPECT_THROW(Files::writeAllTextAtomic(file, next), testing::SimulatedCrash);
+    EXPECT_EQ(crashes.passed().size(), c.at + 1);
 
-  EXPECT_EQ(Files::readAllText(file), "old content");
-  EXPECT_EQ(seenTemporary.parent_path(), file.parent_path());
-  EXPECT_TRUE(fs::exists(seenTemporary)) << "a crash leaves the temporary file";
-  const auto listed = Files::listFiles(temp.path());
-  ASSERT_EQ(listed.size(), 1u) << "the leftover temporary file is not listed";
-  EXPECT_EQ(listed[0].path, file);
+    EXPECT_EQ(Files::readAllText(file), c.keepsOld ? "old content" : next);
+    if (c.temporaryLength == 0) {
+      EXPECT_FALSE(fs::exists(temporary));
+    } else {
+      // A crash leaves the temporary file as far as it was written.
+      EXPECT_EQ(Files::readAllText(temporary), next.substr(0, c.temporaryLength));
+    }
+    const auto listed = Files::listFiles(temp.path());
+    ASSERT_EQ(listed.size(), 1u) << "a leftover temporary file is not listed";
+    EXPECT_EQ(listed[0].path, file);
 
-  // After a "restart" the next write goes through and takes the leftover's place.
-  Files::setBeforeRenameHook({});
-  Files::writeAllTextAtomic(file, "newer content");
-  EXPECT_EQ(Files::readAllText(file), "newer content");
-  EXPECT_FALSE(fs::exists(seenTemporary));
+    // After a "restart" the next write goes through and takes the leftover's place.
+    Files::writeAllTextAtomic(file, "newer content");
+    EXPECT_EQ(Files::readAllText(file), "newer content");
+    EXPECT_FALSE(fs::exists(temporary));
+  }
+}
+
+TEST_F(FilesTest, AtomicWriteCanGiveTheFileItsWriteTime) {
+  const fs::path file = temp.path() / "stamped";
+  const auto now = fs::file_time_type::clock::now();
+  for (const auto time : {now - std::chrono::hours(5), now + std::chrono::hours(5), now}) {
+    Files::writeAllTextAtomic(file, "text", time);
+    EXPECT_EQ(fs::last_write_time(file), time);
+  }
+  Files::writeAllTextAtomic(file, "plain");
+  EXPECT_GE(fs::last_write_time(file), now - std::chrono::seconds(1)) << "without one: the time of the write";
 }
 
 TEST_F(FilesTest, FailedWritesLeaveTargetAndNoTemporaryFile) {

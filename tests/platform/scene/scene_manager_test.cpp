@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/core/find_objects.hpp"
 #include "platform/core/scene_registry.hpp"
+#include "platform/io/files.hpp"
+#include "platform/scene/platform_types.hpp"
 #include "tests/platform/scene/scene_test_fixture.hpp"
 
 namespace plat::test {
@@ -208,6 +212,24 @@ TEST_F(SceneManagerTest, SceneNamesCannotPickOtherFiles) {
     EXPECT_FALSE(SceneManager::loadScene(name)) << name;
     EXPECT_TRUE(log().contains("not a scene name")) << name;
   }
+}
+
+// Objects still loaded when the process ends are destroyed after main, with
+// the other statics: the systems their components registered with must still
+// be there (a fuzzing find: a 2D body's scene had gone first).
+TEST_F(SceneManagerTest, ObjectsAliveWhenTheProcessEndsGoCleanly) {
+  const auto text = Files::readAllText(std::filesystem::path(NUV_SOURCE_DIR) /
+                                       "tests/platform/scene/fixtures/components_alive_at_exit.scene.json");
+  ASSERT_TRUE(text);
+  write("scenes/Alive.scene.json", *text);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        registerPlatformTypes();
+        if (!SceneManager::loadScene("Alive")) std::_Exit(2);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
