@@ -107,6 +107,8 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
   if (o.run.headless && !o.autoplay) return failure("--headless needs --autoplay: no one could play");
   if (!o.autoplay && (o.levels > 0 || o.json || o.randomPlay || !o.levelPictures.empty()))
     return failure("--levels, --random-play, --json and --level-pictures need --autoplay");
+  // The bot plays by game time, so its run in a window is the headless one.
+  o.run.virtualFrames = o.autoplay;
   return parsed;
 }
 

@@ -11,6 +11,9 @@ struct AppOptions {
   /// No window, no sound: virtual frames of 1/60 s. Pictures, when asked for,
   /// are drawn offscreen.
   bool headless = false;
+  /// In a window too, each frame is 1/60 s of game time (the window still keeps
+  /// to the screen's pace), so that a windowed run plays as a headless one.
+  bool virtualFrames = false;
   /// The window's size at start (it can be resized), or the headless screen.
   int width = 540;
   int height = 960;

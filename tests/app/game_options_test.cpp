@@ -25,6 +25,7 @@ TEST(GameOptionsTest, WithoutOptionsAPersonPlaysInAPortraitWindow) {
   EXPECT_EQ(o.botSeed(), 20);
   EXPECT_TRUE(o.dataFolder.empty());
   EXPECT_FALSE(o.run.wantsPictures());
+  EXPECT_FALSE(o.run.virtualFrames) << "a person plays in real time";
 }
 
 TEST(GameOptionsTest, EveryOptionReachesItsSetting) {
@@ -59,6 +60,7 @@ TEST(GameOptionsTest, EveryOptionReachesItsSetting) {
   EXPECT_EQ(o.run.screenshotFolder, "shots");
   EXPECT_EQ(o.levelPictures, "pics");
   EXPECT_TRUE(o.run.picturesOnRequest) << "a headless run draws the level ends offscreen";
+  EXPECT_TRUE(o.run.virtualFrames) << "the bot plays by game time, also in a window";
 }
 
 TEST(GameOptionsTest, HelpWinsOverWhatFollows) {

@@ -36,7 +36,7 @@ int runWindowed(const AppOptions& options) {
   fitScreen();
   Screen::setDpi(window->dpi());
   Input::install();
-  Player::setRealtime(true);
+  Player::setRealtime(!options.virtualFrames);
 
   bool allWritten = true;
   for (int frame = 1; anotherFrame(options, frame); ++frame) {

@@ -125,6 +125,16 @@ TEST_F(AppPicturesTest, AWindowedRunShowsWhatAHeadlessRunDrawsOffscreen) {
   EXPECT_EQ(drawnWindowed.rgba, drawnHeadless.rgba);
 }
 
+TEST_F(AppPicturesTest, AWindowOnVirtualFramesKeepsTheHeadlessGameTime) {
+  AppOptions options = test::headlessOptions(4);
+  options.headless = false;
+  options.virtualFrames = true;
+  ASSERT_EQ(AppRunner::run(options), 0);
+  EXPECT_EQ(Time::frameCount(), 4);
+  EXPECT_NEAR(Time::unscaledTime(), 4.0 / 60.0, 1e-6)
+      << "each frame is 1/60 s of game time, however long it took";
+}
+
 TEST_F(AppPicturesTest, APictureThatCannotBeWrittenFailsTheRunButNotTheGame) {
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "file") << "x";
