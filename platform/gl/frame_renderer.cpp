@@ -21,9 +21,10 @@ constexpr int kLayoutOrder = 1000;
 
 }  // namespace
 
-FrameRenderer::FrameRenderer()
+FrameRenderer::FrameRenderer(Snapshots snapshots)
     : textures_(std::make_unique<detail::TextureCache>()),
-      scene_(std::make_unique<GlSceneRenderer>(*textures_)) {
+      scene_(std::make_unique<GlSceneRenderer>(*textures_)),
+      snapshots_(snapshots) {
   GuiContext::context();
   ImGui_ImplOpenGL3_Init("#version 330 core");
   // Its program and buffers; the font texture comes with them.
@@ -54,7 +55,7 @@ void FrameRenderer::refreshFontTexture() {
 }
 
 void FrameRenderer::layout() {
-  snapshot_ = SceneSnapshot::capture();
+  if (snapshots_ == Snapshots::EachFrame) snapshot_ = SceneSnapshot::capture();
   if (!GuiContext::inFrame()) return;
   const UiPainter painter([this](const std::shared_ptr<const Texture>& texture) {
     return reinterpret_cast<void*>(static_cast<std::uintptr_t>(textures_->get(texture)));
@@ -63,6 +64,7 @@ void FrameRenderer::layout() {
 }
 
 void FrameRenderer::draw(int width, int height) {
+  if (snapshots_ == Snapshots::WhenDrawn) snapshot_ = SceneSnapshot::capture();
   scene_->draw(snapshot_, width, height);
   if (ImDrawData* data = GuiContext::drawData()) ImGui_ImplOpenGL3_RenderDrawData(data);
 }

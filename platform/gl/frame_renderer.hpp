@@ -6,7 +6,8 @@
 // draw() then paints that frame into the bound framebuffer: the scene through
 // each camera, then the UI and the panels through ImGui's OpenGL 3 back end.
 // It reads the scene and never changes it. One may live at a time (it owns
-// the GUI context's renderer back end).
+// the GUI context's renderer back end). Headless runs draw few frames: there
+// the snapshot may be taken when a frame is drawn instead, after the frame's end.
 
 #include <memory>
 
@@ -22,7 +23,9 @@ class TextureCache;
 
 class FrameRenderer {
  public:
-  FrameRenderer();
+  enum class Snapshots { EachFrame, WhenDrawn };
+
+  explicit FrameRenderer(Snapshots snapshots = Snapshots::EachFrame);
   ~FrameRenderer();
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
@@ -40,6 +43,7 @@ class FrameRenderer {
 
   std::unique_ptr<detail::TextureCache> textures_;
   std::unique_ptr<GlSceneRenderer> scene_;
+  Snapshots snapshots_;
   SceneSnapshot snapshot_;
   int fontAtlasVersion_ = 0;
   Player::HookId fontHook_;

@@ -40,7 +40,8 @@ class EglPictures final : public OffscreenPictures {
   std::unique_ptr<EglOffscreenContext> context_;
   ScreenshotSchedule schedule_;
   std::optional<Framebuffer> target_;
-  std::optional<FrameRenderer> renderer_{std::in_place};
+  // A snapshot of each frame would cost more than the few frames drawn.
+  std::optional<FrameRenderer> renderer_{std::in_place, FrameRenderer::Snapshots::WhenDrawn};
 };
 
 }  // namespace
