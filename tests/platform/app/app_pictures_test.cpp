@@ -126,13 +126,22 @@ TEST_F(AppPicturesTest, AWindowedRunShowsWhatAHeadlessRunDrawsOffscreen) {
 }
 
 TEST_F(AppPicturesTest, AWindowOnVirtualFramesKeepsTheHeadlessGameTime) {
+  buildScene();
   AppOptions options = test::headlessOptions(4);
+  options.screenshotFile = folder / "headless.png";
+  options.screenshotFrame = 4;
+  ASSERT_EQ(AppRunner::run(options), 0);
+  const double headlessTime = Time::unscaledTime();
+  EXPECT_NEAR(headlessTime, 4.0 / 60.0, 1e-6);
+  Application::resetForTests();
+  Time::resetForTests();
+
   options.headless = false;
   options.virtualFrames = true;
+  options.screenshotFile = folder / "window.png";
   ASSERT_EQ(AppRunner::run(options), 0);
   EXPECT_EQ(Time::frameCount(), 4);
-  EXPECT_NEAR(Time::unscaledTime(), 4.0 / 60.0, 1e-6)
-      << "each frame is 1/60 s of game time, however long it took";
+  EXPECT_EQ(Time::unscaledTime(), headlessTime) << "each frame is 1/60 s of game time, however long it took";
 }
 
 TEST_F(AppPicturesTest, APictureThatCannotBeWrittenFailsTheRunButNotTheGame) {
