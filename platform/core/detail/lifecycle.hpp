@@ -83,6 +83,7 @@ class Lifecycle {
   template <class F>
   static void runScripts(const char* what, F&& call);
 
+  static inline std::vector<std::unique_ptr<GameObject>> objects_;
   static inline std::vector<Script*> scripts_;  // awake order; null once destroyed
   static inline std::vector<Ref<Script>> pendingStarts_;
   struct DestroyRequest {
@@ -94,9 +95,6 @@ class Lifecycle {
   static inline std::vector<std::unique_ptr<Component>> deadComponents_;
   static inline int batchDepth_ = 0;
   static inline std::vector<Ref<GameObject>> batched_;
-  // Last: the objects still alive at the process's exit die with this list,
-  // and their scripts may still ask for destroys and starts in the lists above.
-  static inline std::vector<std::unique_ptr<GameObject>> objects_;
   static inline bool compactObjects_ = false;
   static inline bool compactScripts_ = false;
   // Declared last, so destroyed first: objects still alive when the process
