@@ -6,11 +6,14 @@
 
 namespace plat::detail {
 
+bool searchable(const GameObject& object, bool includeInactive) {
+  return object.alive() && !Lifecycle::isTemplate(object) && (includeInactive || object.activeInHierarchy());
+}
+
 std::vector<Object*> findObjects(bool (*accepts)(const Object&), bool includeInactive, bool firstOnly) {
   std::vector<Object*> found;
   for (const auto& object : Lifecycle::objects()) {
-    if (object == nullptr || !object->alive() || Lifecycle::isTemplate(*object)) continue;
-    if (!includeInactive && !object->activeInHierarchy()) continue;
+    if (object == nullptr || !searchable(*object, includeInactive)) continue;
     if (accepts(*object)) found.push_back(object.get());
     for (int i = 0; i < object->componentCount(); ++i) {
       Component& c = object->componentAt(i);

@@ -13,7 +13,9 @@ namespace plat {
 
 namespace detail {
 std::vector<Object*> findObjects(bool (*accepts)(const Object&), bool includeInactive, bool firstOnly);
-}
+/// Whether the searches look at the object and its components.
+bool searchable(const GameObject& object, bool includeInactive);
+}  // namespace detail
 
 template <class T>
 std::vector<T*> findObjectsOfType(bool includeInactive = false) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/detail/lifecycle.hpp"
+#include "platform/core/find_objects.hpp"
 #include "platform/core/game_object.hpp"
 #include "platform/core/transform.hpp"
 #include "platform/input/screen.hpp"
@@ -33,9 +33,7 @@ std::vector<Camera*> Camera::allCameras() {
   // The same cameras as a search of the scene objects finds, in creation order.
   std::vector<Camera*> cameras;
   for (Camera* camera : cameras_)
-    if (camera->alive() && camera->gameObject().alive() &&
-        !detail::Lifecycle::isTemplate(camera->gameObject()) && camera->gameObject().activeInHierarchy() &&
-        camera->enabled())
+    if (camera->alive() && detail::searchable(camera->gameObject(), false) && camera->enabled())
       cameras.push_back(camera);
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->instanceId() < b->instanceId(); });
